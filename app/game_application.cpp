@@ -1,0 +1,67 @@
+#include "app/game_application.h"
+
+#include "app/globals.h"
+#include "app/hub.h"
+#include "engine/java.h"
+#include "engine/log.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kLaunchedBeforeKey = "LoadFrittime";
+
+void setGlobalsForLaunch() {
+    Puzzle_Index = 6;
+    PuzzleVehicle_Index = 9;
+    IsSoundOn = 1;
+    Level_Index = 1;
+    Level_Index_Pic = 1;
+    Color_Index = 1;
+    DressUp_Index = 1;
+    FitstTimeLoad = 0;
+    Scroll_Index_Level = 0;
+}
+
+void startMusic() {
+    if (settings().getInteger(kLaunchedBeforeKey) != 0) return playMainMusicIfWanted();
+    settings().setInteger(kLaunchedBeforeKey, 1);
+    setMusicWanted(true);
+    restartMainMusicIfWanted();
+}
+
+}  // namespace
+
+void NativeEntryPoint(JNIEnv*) {
+    static std::unique_ptr<GameApplication> application;
+    debugLog("main", "NativeEntryPoint");
+    application = std::make_unique<GameApplication>();
+}
+
+void GameApplication::ConfigureGLContext() {
+    contextAttributes = {.redBits = 8,
+                         .greenBits = 8,
+                         .blueBits = 8,
+                         .alphaBits = 8,
+                         .depthBits = 24,
+                         .stencilBits = 8,
+                         .multisamples = 0};
+}
+
+bool GameApplication::OnLaunch() {
+    if (!ensureView("Tamblo")) return false;
+    setGlobalsForLaunch();
+    settings().setInteger(LevelScreenScrollView::kShownSinceLaunchKey, 0);
+    startMusic();
+    director().setFrameInterval(1.0 / 60);
+
+    std::shared_ptr<Scene> hub = LevelScreenScrollView::createScene();
+    if (!hub) return false;
+    director().runScene(std::move(hub));
+    return true;
+}
+
+void GameApplication::OnBackground() { director().stopFrames(); }
+
+void GameApplication::OnForeground() { director().startFrames(); }
+
+}  // namespace tamblo

@@ -1,0 +1,87 @@
+#include "app/hub.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+
+namespace tamblo {
+namespace {
+
+// The values of Scroll_Index_Level.
+enum Half { kAsBefore = 0, kUpperHalf = 1, kLowerHalf = 2 };
+
+struct Icon {
+    Half halfOnReturn;
+    void (*open)();
+};
+
+// Icon 1 stands at the bottom right. They go on leftwards, three to a row, and then upwards.
+constexpr Icon kIcons[] = {
+    {kLowerHalf, nullptr},  // 1 world around me
+    {kLowerHalf, nullptr},  // 2 number fishing
+    {kLowerHalf, nullptr},  // 3 vehicle puzzle
+    {kLowerHalf, nullptr},  // 4 number balloons
+    {kLowerHalf, nullptr},  // 5 parachutes
+    {kLowerHalf, nullptr},  // 6 letter balloons
+    {kAsBefore, nullptr},   // 7 alphabet book
+    {kUpperHalf, nullptr},  // 8 colouring book
+    {kUpperHalf, nullptr},  // 9 jigsaws
+    {kUpperHalf, nullptr},  // 10 nursery rhymes
+    {kUpperHalf, nullptr},  // 11 instruments
+    {kUpperHalf, nullptr},  // 12 toy phone
+};
+
+Vec2 placeOf(int icon) {
+    const int column = (icon - 1) % 3;
+    const int row = (icon - 1) / 3;
+    return {868 - 300.0f * static_cast<float>(column), 180 + 300.0f * static_cast<float>(row)};
+}
+
+void showFirstOrRememberedHalf(ScrollView& list) {
+    if (settings().getInteger(LevelScreenScrollView::kShownSinceLaunchKey) == 0) {
+        settings().setInteger(LevelScreenScrollView::kShownSinceLaunchKey, 1);
+        list.jumpTo(ScrollView::Edge::End);
+        list.scrollTo(ScrollView::Edge::Start, 3, ScrollView::Pace::SlowingDown);
+    } else if (Scroll_Index_Level == kLowerHalf) {
+        list.setInnerPosition({0, 0});
+    } else if (Scroll_Index_Level == kUpperHalf) {
+        list.setInnerPosition({0, -600});
+    }
+}
+
+}  // namespace
+
+void LevelScreenScrollView::setUp() {
+    // The list hangs on the background, so it is stretched with it and measured in design units.
+    Sprite* background = addBackground("Level_Screen_Background.png", 1000);
+    ScrollView* list = background->addChild(
+        ScrollView::create(ScrollView::Axis::Vertical, {1100, 600}, {1000, 1220}));
+    addIcons(*list);
+    showFirstOrRememberedHalf(*list);
+
+    InterfaceJNI::BannerHide();
+    playMainMusicIfWanted();
+}
+
+void LevelScreenScrollView::addIcons(ScrollView& list) {
+    const float stretch = std::max(scaleX, scaleY) / scaleMin;
+    for (int icon = 1; icon <= std::ssize(kIcons); ++icon) {
+        auto button = Button::create(numbered("Level_Screen_icon_%d.png", icon),
+                                     [this, icon] { onScrollViewAction_Main(icon); });
+        button->setScale(2.25f - stretch, 1.25f);
+        list.inner().addChild(std::move(button), placeOf(icon));
+    }
+}
+
+void LevelScreenScrollView::onScrollViewAction_Main(int icon) {
+    const Icon& tapped = kIcons[icon - 1];
+    CallSound("LevelIcon.mp3");
+    if (tapped.halfOnReturn != kAsBefore) Scroll_Index_Level = tapped.halfOnReturn;
+    if (tapped.open) tapped.open();
+}
+
+}  // namespace tamblo

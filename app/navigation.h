@@ -1,0 +1,25 @@
+// Every change of screen. An operation builds the new screen at once, so its opening sounds and
+// host calls happen inside the call; it is shown from the next frame on, and until then the
+// caller's remaining steps still run.
+#pragma once
+
+namespace tamblo {
+
+class SceneManager {
+public:
+    static void OnLevelScreenScrollView();
+
+    // World around me
+
+    // Balloons
+
+    // Puzzles
+
+    // Learning games
+
+    // Music
+
+    // Creative play
+};
+
+}  // namespace tamblo

@@ -1,0 +1,109 @@
+#include "common/activity_scene.h"
+
+#include "engine/particle_system.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kRibbons = "ribbon_fall.plist";
+constexpr const char* kCheer = "cheer_star.mp3";
+
+}  // namespace
+
+void addBurst(Node& parent, Vec2 point, const std::string& file, const BurstStyle& style) {
+    Node* particles = parent.addChild(ParticleSystem::create(file), point, style.z);
+    particles->setScale(style.scale);
+    particles->runAction(sequence(delay(style.lifetime), removeSelf()));
+}
+
+bool ActivityScene::init() {
+    if (!Layer::init()) return false;
+    touchListener().onTouches = [this](TouchPhase phase, std::span<const Touch> touches) {
+        onTouches(phase, touches.front());
+    };
+    setKeyListener([this](int key) {
+        if (key == kBackKey) onBackKey();
+    });
+    setUp();
+    return true;
+}
+
+void ActivityScene::onTouches(TouchPhase phase, const Touch& first) {
+    switch (phase) {
+        case TouchPhase::Began: touchPoint = first.location; return onTouchesBegan(first);
+        case TouchPhase::Moved: return onTouchesMoved(first);
+        case TouchPhase::Ended: return onTouchesEnded(first);
+        case TouchPhase::Cancelled: return;
+    }
+}
+
+Vec2 ActivityScene::GetPositionMinCompress(Vec2 design) const {
+    return design * scaleMin + Vec2{(scaleX - scaleMin) * kDesignCentre.x, 0};
+}
+
+Sprite* ActivityScene::placeSprite(const std::string& picture, Vec2 design, int z, float scale) {
+    Sprite* sprite = addSprite(picture, GetPositionMin(design), z);
+    sprite->setScale(scale * scaleMin);
+    return sprite;
+}
+
+Sprite* ActivityScene::placeStretched(const std::string& picture, Vec2 design, int z) {
+    Sprite* sprite = addSprite(picture, GetPositionMin(design), z);
+    sprite->setScale(scaleX, scaleY);
+    return sprite;
+}
+
+Action ActivityScene::touchOn() {
+    return call([this] { TouchEnable(true); });
+}
+
+Action ActivityScene::sound(std::string file) {
+    return call([this, file = std::move(file)] { CallSound(file); });
+}
+
+Action ActivityScene::burst(Vec2 design, std::string file) {
+    return call(
+        [this, design, file = std::move(file)] { CallPartical(GetPositionMin(design), file); });
+}
+
+Sprite* ActivityScene::addBackButton(Vec2 design, int z) {
+    backButton = placeSprite("Level_Screennext_button.png", design, z);
+    return backButton;
+}
+
+bool ActivityScene::leaveByBackButton(const std::function<void()>& leave) {
+    if (!isBackButtonTouched()) return false;
+    CallSound("next.mp3");
+    leave();
+    return true;
+}
+
+void ActivityScene::popIn(const std::vector<Node*>& pictures, const PopInStyle& style) {
+    constexpr float kStepSeconds = 0.25f;
+    TouchEnable(false);
+    for (Node* picture : pictures) {
+        const bool isLast = picture == pictures.back();
+        std::vector<Action> steps{delay(style.wait)};
+        if (style.overshoots) steps.push_back(scaleTo(kStepSeconds, 1.1f));
+        if (isLast && style.pops) steps.push_back(sound("pop_up_open.mp3"));
+        steps.push_back(scaleTo(kStepSeconds, 1));
+        if (isLast) steps.push_back(touchOn());
+
+        picture->setVisible(true);
+        picture->setScale(0);
+        picture->runAction(sequence(steps));
+    }
+}
+
+void ActivityScene::celebrateWithRibbons(std::function<void()> nextRound) {
+    runAction(sequence(delay(0.45f), burst({318, 620}, kRibbons), sound(kCheer),
+                       burst({818, 620}, kRibbons), delay(3.5f), call(std::move(nextRound))));
+}
+
+void ActivityScene::celebrateDone(const Action& tail) {
+    CallSound("done.mp3");
+    runAction(sequence(delay(0.55f), sound(kCheer), burst({268, 620}, kRibbons),
+                       burst({868, 620}, kRibbons), tail));
+}
+
+}  // namespace tamblo

@@ -1,0 +1,26 @@
+#include "common/no_repeat_pick.h"
+
+#include <algorithm>
+
+#include "engine/director.h"
+
+namespace tamblo {
+
+bool NoRepeatPick::accept(int value) {
+    if (history_.size() >= limit_) history_.clear();
+    if (std::ranges::count(history_, value) > 0) return false;
+    history_.push_back(value);
+    return true;
+}
+
+int NoRepeatPick::pick(const std::function<int()>& draw) {
+    int value = draw();
+    while (!accept(value)) value = draw();
+    return value;
+}
+
+int NoRepeatPick::pickBelow(int count) {
+    return pick([count] { return chance().below(count); });
+}
+
+}  // namespace tamblo

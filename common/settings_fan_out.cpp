@@ -1,0 +1,62 @@
+#include "common/settings_fan_out.h"
+
+#include "common/activity_scene.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kPictures[] = {
+    "Menu_Button_settings_button.png",  "Menu_Button_menu_button.png",
+    "Menu_Button_settings_soundon.png", "Menu_Button_refresh_button.png",
+    "Menu_Button_share_button.png",
+};
+constexpr int kOutermost = std::size(kPictures) - 1;
+constexpr float kHopSeconds = 0.3f;
+
+}  // namespace
+
+SettingsFanOut::SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step)
+    : scene_(scene), base_(base), step_(step) {
+    for (int i = 0; i <= kOutermost; ++i)
+        buttons_[i] = scene.placeSprite(kPictures[i], base, i == 0 ? 1001 : 1000);
+    SoundCheck(button(Item::Sound));
+}
+
+std::optional<SettingsFanOut::Item> SettingsFanOut::itemAt(Vec2 point) const {
+    for (int i = 0; i <= kOutermost; ++i) {
+        if (buttons_[i]->boxContains(point)) return static_cast<Item>(i);
+    }
+    return std::nullopt;
+}
+
+void SettingsFanOut::MenuAnimation() {
+    scene_.TouchEnable(false);
+    open_ = !open_;
+    if (open_)
+        button(Item::Settings).runAction(pulse(0.15f, 0.85f * scene_.scaleMin, scene_.scaleMin));
+
+    for (int i = 1; i <= kOutermost; ++i) {
+        std::vector<Action> way = open_ ? wayOut(i) : wayBack(i);
+        if (i == kOutermost) way.push_back(scene_.touchOn());
+        buttons_[i]->runAction(sequence(way));
+    }
+}
+
+Vec2 SettingsFanOut::station(int index) const {
+    return scene_.GetPositionMin(base_ + step_ * static_cast<float>(index));
+}
+
+std::vector<Action> SettingsFanOut::wayOut(int index) const {
+    std::vector<Action> way;
+    for (int i = 1; i <= index; ++i) way.push_back(moveTo(kHopSeconds, station(i)));
+    return way;
+}
+
+// Each button waits for the one outside it, so the fan folds up from its tip.
+std::vector<Action> SettingsFanOut::wayBack(int index) const {
+    std::vector<Action> way{delay(kHopSeconds * static_cast<float>(kOutermost - index))};
+    for (int i = index; i >= 0; --i) way.push_back(moveTo(kHopSeconds, station(i)));
+    return way;
+}
+
+}  // namespace tamblo

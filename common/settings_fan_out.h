@@ -1,0 +1,39 @@
+// Five buttons stacked on one spot, of which four slide out in a row and fold back again.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/sprite.h"
+
+namespace tamblo {
+
+class ActivityScene;
+
+class SettingsFanOut {
+public:
+    // From the base outwards.
+    enum class Item { Settings, Home, Sound, Rate, Share };
+
+    // Adds the buttons to the scene, closed. The base and the step are in design units.
+    SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step);
+
+    Sprite& button(Item item) const { return *buttons_[static_cast<std::size_t>(item)]; }
+    // The first button, from the base outwards, whose box holds the point.
+    std::optional<Item> itemAt(Vec2 point) const;
+    // Opens the fan or closes it. The scene's touch is off while it moves.
+    void MenuAnimation();
+
+private:
+    Vec2 station(int index) const;
+    std::vector<Action> wayOut(int index) const;
+    std::vector<Action> wayBack(int index) const;
+
+    ActivityScene& scene_;
+    Vec2 base_;
+    Vec2 step_;
+    std::array<Sprite*, 5> buttons_{};
+    bool open_ = false;
+};
+
+}  // namespace tamblo
