@@ -1,0 +1,1 @@
+"""What the hub and all areas share."""

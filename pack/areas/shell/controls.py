@@ -1,0 +1,53 @@
+"""The buttons, bands and particles that many screens show."""
+
+from kit import widgets
+from kit.palette import BLUE, GREEN, GREY, ORANGE, PINK, PURPLE, RAINBOW, TEAL, WHITE, lighter
+from kit.particles import Particles
+from kit.pictures import Picture
+from kit.svg import circle, line, polygon, star
+
+BUTTONS = {
+    "Level_Screennext_button": (widgets.ARROW_LEFT, ORANGE),
+    "Menu_Button_settings_button": (widgets.GEAR, PURPLE),
+    "Menu_Button_menu_button": (widgets.HOME, ORANGE),
+    "Menu_Button_settings_soundon": (widgets.SOUND_ON, GREEN),
+    "Menu_Button_settings_soundoff": (widgets.SOUND_OFF, GREY),
+    "Menu_Button_refresh_button": (widgets.STAR, PINK),
+    "Menu_Button_share_button": (widgets.SHARE, BLUE),
+}
+
+
+def bunting():
+    """Little flags along the top edge. They keep clear of the buttons in the corners."""
+    left, swag, swags = 118, 225, 4
+    cord = flags = ""
+    for index in range(swags):
+        start = left + index * swag
+        cord += line(f"M{start} 0q{swag / 2} 22 {swag} 0", lighter(TEAL, 0.2), 2.5)
+        for flag in range(6):
+            def on_cord(share):
+                return start + share * swag, 44 * share * (1 - share)
+
+            first, last = on_cord((flag + 0.18) / 6), on_cord((flag + 0.82) / 6)
+            tip = ((first[0] + last[0]) / 2, (first[1] + last[1]) / 2 + 21)
+            flags += polygon([first, last, tip], lighter(RAINBOW[(6 * index + flag) % 8], 0.15), 1.5)
+    return Picture(1136, 90, cord + flags)
+
+
+def files():
+    for name, (sign, colour) in BUTTONS.items():
+        yield name + ".png", widgets.button(sign, colour)
+    for name in ("BannerAds.png", "AddPannel.png"):
+        yield name, bunting()
+    # Markers whose boxes follow a finger. They are never seen.
+    for name in ("Dummy.png", "Dummy_1_1.png"):
+        yield name, Picture(40, 40, "")
+
+    # White, so that a particle file can give them any colour.
+    yield "particle_ribbon.png", Picture(48, 48, line("M8 40C10 18 24 34 24 24S38 30 40 8", WHITE, 9))
+    yield "particle_star.png", Picture(48, 48, star(24, 25, 19, WHITE, rounding=3))
+    yield "particle_dot.png", Picture(32, 32, circle(16, 16, 14, WHITE))
+    yield "ribbon_fall.plist", Particles(
+        "particle_ribbon.png", count=70, duration=0.9, lifespan=(1.8, 0.25), speed=(190, 110),
+        angle=(270, 80), spread=(210, 10), gravity=(0, -230), size=(34, 10), tilt=180, spin=540,
+        colour=(0.75, 0.6, 0.55), colour_variance=(0.7, 0.5, 0.6), alpha=(1, 0.6))

@@ -1,0 +1,255 @@
+"""Sources of sound, and the recipes that master one into an MP3 or WAV file.
+
+Every source gives mono samples with the same peak, so the gains in a `Mix` compare like with like.
+"""
+
+import math
+import operator
+import struct
+import tempfile
+from array import array
+from dataclasses import dataclass
+from pathlib import Path
+
+from .recipe import Installed, Recipe, run, source_digest
+
+RATE = 44100
+RAW = ("-t", "f32", "-r", RATE, "-c", 1)
+DRUMS = -1
+
+_SOURCE_PEAK = 0.4
+_CEILING_DB = -1.5
+_SILENCE_DB = -42
+_SOUND_FONT = Installed("/usr/share", "TimGM6mb.sf2")
+
+
+def _amplitude(decibels):
+    return 10 ** (decibels / 20)
+
+
+def _peak(samples):
+    return max(max(samples, default=0), -min(samples, default=0))
+
+
+def _scaled(samples, factor):
+    return array("f", [sample * factor for sample in samples])
+
+
+def _add(total, samples, start):
+    end = start + len(samples)
+    total.frombytes(bytes(total.itemsize * max(0, end - len(total))))
+    total[start:end] = array("f", map(operator.add, total[start:end], samples))
+
+
+def sox(*arguments, stdin=b""):
+    """The samples that sox writes to "-". Its noise is the same on every run."""
+    return array("f", run("sox", "-R", "-V1", *arguments, stdin=stdin))
+
+
+class Sound:
+    def samples(self):
+        samples = self.generate()
+        if _peak(samples) < 1e-4:
+            raise ValueError(f"{self!r:.120} is silent")
+        return _scaled(samples, _SOURCE_PEAK / _peak(samples))
+
+    def generate(self):
+        raise NotImplementedError
+
+    def inputs(self):
+        return ()
+
+    def through(self, effects):
+        """With sox effects, such as "pitch 300 tremolo 8 60"."""
+        return Filtered(self, effects)
+
+
+@dataclass(frozen=True)
+class Synth(Sound):
+    """What follows sox's `synth`, such as "0.2 sine 400:900 fade q 0.01 0.2 0.1"."""
+
+    arguments: str
+
+    def generate(self):
+        return sox("-r", RATE, "-n", *RAW, "-", "synth", *self.arguments.split(), "gain", -6)
+
+
+class Wave(Sound):
+    """Samples from `function(*arguments)`, for what takes a little arithmetic."""
+
+    def __init__(self, function, *arguments):
+        self.function, self.arguments = function, arguments
+
+    def __repr__(self):
+        return f"Wave({self.function.__name__}, {source_digest(self.function)}, {self.arguments})"
+
+    def generate(self):
+        return array("f", self.function(*self.arguments))
+
+
+def _play_midi(midi):
+    raw = midi.with_suffix(".raw")
+    run("fluidsynth", "-niq", "-C0", "-g", 0.4, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw,
+        _SOUND_FONT.path(), midi)
+    both = array("f", raw.read_bytes())
+    return array("f", map(operator.add, both[0::2], both[1::2]))
+
+
+@dataclass(frozen=True)
+class Score(Sound):
+    """A tune in ABC notation; "%%MIDI program N" chooses a voice's instrument."""
+
+    abc: str
+
+    def generate(self):
+        with tempfile.TemporaryDirectory() as folder:
+            score, midi = Path(folder, "score.abc"), Path(folder, "score.mid")
+            score.write_text("\n".join(line.strip() for line in self.abc.strip().splitlines()) + "\n")
+            report = run("abc2midi", score, "-o", midi).decode()
+            if "Error" in report or "Warning" in report:
+                raise ValueError(report)
+            return _play_midi(midi)
+
+
+@dataclass(frozen=True)
+class Notes(Sound):
+    """(start, seconds, key) for each note, on a General MIDI program from 0 up, or on DRUMS.
+
+    Key 60 is middle C.
+    """
+
+    program: int
+    notes: tuple
+
+    def generate(self):
+        channel = 9 if self.program == DRUMS else 0
+        events = [(0, bytes((0xC0 | channel, max(self.program, 0))))]
+        for start, seconds, key in self.notes:
+            events.append((start + 0.001, bytes((0x90 | channel, key, 100))))
+            events.append((start + seconds, bytes((0x80 | channel, key, 0))))
+        events.sort(key=operator.itemgetter(0))
+        events.append((events[-1][0] + 1.5, b"\xff\x2f\x00"))
+
+        # At the standard tempo, 500 ticks to the beat make a tick one millisecond.
+        track, now = b"", 0
+        for seconds, message in events:
+            wait = round(1000 * seconds) - now
+            now += wait
+            track += bytes((0x80 | wait >> 14, 0x80 | wait >> 7 & 0x7F, wait & 0x7F)) + message
+        with tempfile.TemporaryDirectory() as folder:
+            midi = Path(folder, "notes.mid")
+            midi.write_bytes(struct.pack(">4sI3H4sI", b"MThd", 6, 0, 1, 500, b"MTrk", len(track)) + track)
+            return _play_midi(midi)
+
+
+def tune(program, keys, step, hold=None):
+    """Keys one after another, `step` seconds apart. None is a rest."""
+    return Notes(program, tuple((i * step, hold or step, key)
+                                for i, key in enumerate(keys) if key is not None))
+
+
+@dataclass(frozen=True)
+class Filtered(Sound):
+    source: Sound
+    effects: str
+
+    def inputs(self):
+        return (self.source,)
+
+    def generate(self):
+        return sox(*RAW, "-", *RAW, "-", *self.effects.split(), stdin=self.source.samples().tobytes())
+
+
+class Mix(Sound):
+    """Layers of (start in seconds, sound) or (start, sound, gain in decibels)."""
+
+    def __init__(self, *layers):
+        self.layers = [(*layer, 0)[:3] for layer in layers]
+
+    def __repr__(self):
+        return f"Mix({self.layers})"
+
+    def inputs(self):
+        return [sound for _, sound, _ in self.layers]
+
+    def generate(self):
+        total = array("f")
+        for start, sound, gain in self.layers:
+            _add(total, _scaled(sound.samples(), _amplitude(gain)), round(start * RATE))
+        return total
+
+
+def _loudness(samples):
+    """The mean level of the parts that sound, so that pauses do not count."""
+    block = RATE // 20
+    powers = [sum(map(operator.mul, part, part)) / block
+              for part in (samples[at:at + block] for at in range(0, len(samples), block))]
+    threshold = max(powers) * _amplitude(-20) ** 2
+    sounding = [power for power in powers if power >= threshold]
+    return math.sqrt(sum(sounding) / len(sounding))
+
+
+def _faded_out(samples, seconds):
+    count = min(len(samples), round(seconds * RATE))
+    for back in range(count):
+        samples[-1 - back] *= back / count
+    return samples
+
+
+def _trimmed(samples):
+    threshold = _peak(samples) * _amplitude(_SILENCE_DB)
+    first = next(i for i, sample in enumerate(samples) if abs(sample) > threshold)
+    last = next(i for i in reversed(range(len(samples))) if abs(samples[i]) > threshold)
+    return _faded_out(samples[max(0, first - 40):last + 400], 0.008)
+
+
+@dataclass(frozen=True)
+class Clip(Recipe):
+    """A sound with no silence around it, at a set loudness, and never clipped."""
+
+    source: Sound
+    loudness_db: float
+    longest: float = None
+    # With this the clip lasts exactly so long, and what rings on past its end sounds at its start.
+    loop_seconds: float = None
+
+    def inputs(self):
+        return (self.source,)
+
+    def write(self, path):
+        samples = self._shaped(self.source.samples())
+        gain = min(_amplitude(self.loudness_db) / _loudness(samples),
+                   _amplitude(_CEILING_DB) / _peak(samples))
+        wav = path.with_suffix(".wav")
+        sox(*RAW, "-", "-b", 16, "-D", wav, stdin=_scaled(samples, gain).tobytes())
+        if path.suffix == ".mp3":
+            run("lame", "--quiet", "-V", 4, wav, path)
+
+    def _shaped(self, samples):
+        if self.loop_seconds:
+            length = round(self.loop_seconds * RATE)
+            loop = array("f", bytes(samples.itemsize * length))
+            for start in range(0, len(samples), length):
+                _add(loop, samples[start:start + length], 0)
+            return loop
+        samples = _trimmed(samples)
+        if self.longest and len(samples) > self.longest * RATE:
+            return _faded_out(samples[:round(self.longest * RATE)], min(0.4, self.longest / 4))
+        return samples
+
+
+def effect(sound, longest=None, loop_seconds=None):
+    return Clip(sound, -20, longest, loop_seconds)
+
+
+def note(sound, longest=None):
+    return Clip(sound, -19, longest)
+
+
+def song(sound, longest=None, loop_seconds=None):
+    """Music that is listened to for its own sake."""
+    return Clip(sound, -22, longest, loop_seconds)
+
+
+def background_music(sound, loop_seconds):
+    return Clip(sound, -31, None, loop_seconds)
