@@ -1,0 +1,31 @@
+// The two folders of a run: the pack, which is only read, and the folder that the game may write.
+#pragma once
+
+#include <functional>
+
+#include "engine/files.h"
+
+namespace tamblo {
+
+class AssetFolder final : public Files {
+public:
+    using Report = std::function<void(const std::string& file)>;
+
+    // `onMissing` learns the name of each asset that turns out to be missing or broken.
+    AssetFolder(std::filesystem::path assets, std::filesystem::path writable, Report onMissing);
+
+    std::filesystem::path pathOf(const std::string& file) const { return assets_ / file; }
+    // The first bytes of an asset; fewer if it is shorter or missing.
+    std::string readStart(const std::string& file, std::size_t count) const;
+    void reportMissing(const std::string& file) const { onMissing_(file); }
+
+    PropertyList readPropertyList(const std::string& file) override;
+    std::filesystem::path writableFolder() const override { return writable_; }
+
+private:
+    std::filesystem::path assets_;
+    std::filesystem::path writable_;
+    Report onMissing_;
+};
+
+}  // namespace tamblo

@@ -1,0 +1,79 @@
+#include "platform/command_line.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace tamblo {
+namespace {
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+Size parseSize(const std::string& text) {
+    const auto side = [&](std::string_view digits) {
+        const int pixels = parseNumber<int>(digits).value_or(0);
+        if (pixels < kShortestSide || pixels > kLongestSide) {
+            throw UserError("'" + text +
+                            "' is no window size; give one like 1136x640, each side from " +
+                            std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide));
+        }
+        return static_cast<float>(pixels);
+    };
+    const std::size_t cross = text.find('x');
+    return {side(text.substr(0, cross)),
+            side(cross == std::string::npos ? "" : text.substr(cross + 1))};
+}
+
+}  // namespace
+
+std::filesystem::path defaultAssetFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+}
+
+bool CommandLine::takeFlag(const std::string& name) { return std::erase(words_, name) > 0; }
+
+std::optional<std::string> CommandLine::takeValue(const std::string& name) {
+    std::optional<std::string> value;
+    for (auto word = std::ranges::find(words_, name); word != words_.end();
+         word = std::ranges::find(words_, name)) {
+        if (word + 1 == words_.end() || word[1].empty())
+            throw UserError(name + " needs a value; see --help");
+        value = word[1];
+        words_.erase(word, word + 2);
+    }
+    return value;
+}
+
+DeviceOptions CommandLine::takeDeviceOptions() {
+    DeviceOptions options;
+    if (const auto size = takeValue("--size")) options.size = parseSize(*size);
+    if (const auto assets = takeValue("--assets")) options.assets = *assets;
+    if (const auto data = takeValue("--data")) options.data = *data;
+    return options;
+}
+
+std::optional<std::string> CommandLine::takeOperand() {
+    const auto word = std::ranges::find_if(
+        words_, [](const std::string& text) { return !text.starts_with('-'); });
+    if (word == words_.end()) return std::nullopt;
+    std::string operand = *word;
+    words_.erase(word);
+    return operand;
+}
+
+void CommandLine::expectNothingElse() const {
+    if (!words_.empty()) throw UserError("'" + words_.front() + "' is not an option; see --help");
+}
+
+int runProgram(const char* name, void (*program)(CommandLine), CommandLine line) {
+    try {
+        program(std::move(line));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << name << ": " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace tamblo

@@ -1,0 +1,133 @@
+#include "platform/desktop.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "platform/user_folders.h"
+
+namespace tamblo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// No touch screen gives a finger this number.
+constexpr int kMouseFinger = -1;
+
+HostStandIn::Folders foldersFor(const DeviceOptions& options) {
+    if (!options.data.empty()) return {options.data, options.data / "pictures"};
+    return {userDataFolder() / "tamblo", userPicturesFolder() / "Tamblo"};
+}
+
+bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
+    : assets_(options.assets, foldersFor(options).writable,
+              [](const std::string& file) { debugLog("missing", file); }),
+      graphics_(assets_, options.size, view),
+      audio_(assets_),
+      chance_(std::random_device()()),
+      director_({graphics_, audio_, chance_, assets_}),
+      host_(foldersFor(options), [](const std::string& method) { debugLog("host", method); }) {
+    Application::instance()->ConfigureGLContext();
+    if (!Application::instance()->OnLaunch()) {
+        if (graphics_.hasView())
+            throw UserError(
+                "the first screen could not be made; run ./play to build the game afresh");
+        throw UserError("no window could be opened (" + graphics_.failure() +
+                        "); start the game from a desktop session");
+    }
+    if (!audio_.hasDevice())
+        std::cerr << "tamblo: there is no sound device, so the game runs silent\n";
+}
+
+void Desktop::run() {
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+    while (!closed_) {
+        if (inBackground_) {
+            if (SDL_Event event; SDL_WaitEvent(&event)) handle(event);
+            lastFrame = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        runFrame(Seconds(now - lastFrame).count());
+        lastFrame = now;
+        // A late frame is not made up for with hurried ones.
+        due = std::max(
+            due + std::chrono::duration_cast<Clock::duration>(Seconds(director_.frameInterval())),
+            Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Desktop::runFrame(double seconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    director_.advance(seconds);
+    director_.draw();
+    graphics_.present();
+}
+
+// SDL's renderer has already mapped positions from the real window back to the game's.
+void Desktop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_KEYUP:
+            if (isBackKey(event.key.keysym.sym)) director_.input().dispatchKeyRelease(kBackKey);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            dispatchMouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                          event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            dispatchMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+            break;
+        case SDL_FINGERDOWN: dispatchFinger(TouchPhase::Began, event.tfinger); break;
+        case SDL_FINGERMOTION: dispatchFinger(TouchPhase::Moved, event.tfinger); break;
+        case SDL_FINGERUP: dispatchFinger(TouchPhase::Ended, event.tfinger); break;
+        default: break;
+    }
+}
+
+void Desktop::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return setInBackground(false);
+        default: return;
+    }
+}
+
+void Desktop::dispatchMouse(TouchPhase phase, int x, int y) {
+    const Finger finger{
+        kMouseFinger, {static_cast<float>(x), graphics_.viewSize().height - static_cast<float>(y)}};
+    director_.input().dispatchTouches(phase, {&finger, 1});
+}
+
+void Desktop::dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
+    // A laptop's touch pad reports fingers too, but they only steer the mouse.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const Size size = graphics_.viewSize();
+    const Finger finger{static_cast<int>(event.fingerId & INT32_MAX),
+                        {event.x * size.width, (1 - event.y) * size.height}};
+    director_.input().dispatchTouches(phase, {&finger, 1});
+}
+
+void Desktop::setInBackground(bool inBackground) {
+    if (inBackground == inBackground_) return;
+    inBackground_ = inBackground;
+    audio_.setSuspended(inBackground);
+    if (!inBackground) return Application::instance()->OnForeground();
+    director_.input().cancelAllTouches();
+    Application::instance()->OnBackground();
+}
+
+}  // namespace tamblo

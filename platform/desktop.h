@@ -1,0 +1,40 @@
+// The game in a window, with sound, a mouse and perhaps a touch screen.
+#pragma once
+
+#include "engine/director.h"
+#include "platform/command_line.h"
+#include "platform/host_stand_in.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_graphics.h"
+#include "platform/seeded_chance.h"
+
+namespace tamblo {
+
+class Desktop {
+public:
+    // Launches the game, or throws a UserError.
+    Desktop(const DeviceOptions& options, SdlGraphics::View view);
+
+    // Plays until the window is closed.
+    void run();
+    // Hands over the input that has arrived, advances the game and shows it.
+    void runFrame(double seconds);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void dispatchMouse(TouchPhase phase, int x, int y);
+    void dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
+    void setInBackground(bool inBackground);
+
+    AssetFolder assets_;
+    SdlGraphics graphics_;
+    SdlAudio audio_;
+    SeededChance chance_;
+    Director director_;
+    HostStandIn host_;
+    bool inBackground_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace tamblo

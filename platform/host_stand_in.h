@@ -1,0 +1,51 @@
+// Stands in for the host activity. It loads the game as a Java virtual machine would, and answers
+// the JNI calls of the game's bridge from a table of named methods.
+#pragma once
+
+#include <jni.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace tamblo {
+
+class HostStandIn {
+public:
+    struct Folders {
+        // Where the game writes the picture to be kept, and where its copies go.
+        std::filesystem::path writable;
+        std::filesystem::path pictures;
+    };
+    using Report = std::function<void(const std::string& method)>;
+
+    HostStandIn(const Folders& folders, Report onCall);
+    HostStandIn(const HostStandIn&) = delete;
+    HostStandIn& operator=(const HostStandIn&) = delete;
+    ~HostStandIn();
+
+private:
+    using Methods = std::map<std::string, std::function<void()>>;
+
+    // JNI hands each function the object that it was called on, and that leads back here.
+    template <class Interface>
+    struct Face : Interface {
+        HostStandIn* host;
+    };
+    template <class Interface>
+    static HostStandIn& hostOf(Interface* face) {
+        return *static_cast<Face<Interface>*>(face)->host;
+    }
+
+    void fillFunctionTables();
+
+    Methods methods_;
+    Report onCall_;
+    JNIInvokeInterface_ vmFunctions_{};
+    JNINativeInterface_ envFunctions_{};
+    Face<JavaVM> vm_{{&vmFunctions_}, this};
+    Face<JNIEnv> env_{{&envFunctions_}, this};
+};
+
+}  // namespace tamblo

@@ -1,0 +1,47 @@
+// tamblo: the game on a desktop.
+#include <iostream>
+
+#include "platform/desktop.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kHelp = R"(Tamblo, a learning game for children of two to six.
+
+Usage: tamblo [options]
+  --size WxH     the size that the game is laid out for (1136x640)
+  --fullscreen   fill the screen
+  --assets DIR   the pictures and sounds ("assets" beside this program)
+  --data DIR     where settings and saved pictures go
+  --help         show this text
+  --version      show the version
+
+Play with the mouse or a touch screen. Escape goes back.
+)";
+
+void launch(CommandLine line) {
+    if (line.takeFlag("--help")) {
+        std::cout << kHelp;
+        return;
+    }
+    if (line.takeFlag("--version")) {
+        std::cout << "Tamblo " TAMBLO_VERSION "\n";
+        return;
+    }
+    const DeviceOptions options = line.takeDeviceOptions();
+    const bool fullscreen = line.takeFlag("--fullscreen");
+    line.expectNothingElse();
+    if (std::error_code error;
+        !is_directory(options.assets, error) || is_empty(options.assets, error)) {
+        throw UserError("there are no pictures and sounds in " + options.assets.string() +
+                        "; run ./play to build them, or name their folder with --assets");
+    }
+    Desktop(options, fullscreen ? SdlGraphics::View::Fullscreen : SdlGraphics::View::Window).run();
+}
+
+}  // namespace
+}  // namespace tamblo
+
+int main(int argc, char** argv) {
+    return tamblo::runProgram("tamblo", tamblo::launch, {argc, argv});
+}

@@ -1,0 +1,248 @@
+#include "platform/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+#include "platform/pixels.h"
+
+namespace tamblo {
+namespace {
+
+// A header that claims more than this is taken for a damaged one.
+constexpr unsigned kLongestSide = 8192;
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(const Rect& covered, SDL_Texture* texture) : Texture(covered), handle_(texture) {}
+
+    static SDL_Texture* of(const Texture* texture) {
+        return texture ? static_cast<const SdlTexture*>(texture)->handle_.get() : nullptr;
+    }
+
+private:
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> handle_;
+};
+
+int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
+
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// A PNG file opens with its signature and then its size, which spares us decoding it.
+constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+
+Size sizeInPngHeader(const std::string& header) {
+    if (header.size() < kPngOpening.size() + 8 || !header.starts_with(kPngOpening)) return {};
+    const auto number = [&](std::size_t at) {
+        unsigned value = 0;
+        for (const char byte : header.substr(at, 4)) value = value << 8 | static_cast<Uint8>(byte);
+        return value <= kLongestSide ? static_cast<int>(value) : 0;
+    };
+    const int width = number(kPngOpening.size());
+    const int height = number(kPngOpening.size() + 4);
+    return width > 0 && height > 0 ? sizeOf(width, height) : Size{};
+}
+
+void request(const GLContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(const AssetFolder& assets, Size size, View view)
+    : assets_(assets), size_(size), view_(view), targetHeight_(size.height) {
+    TTF_Init();
+}
+
+SdlGraphics::~SdlGraphics() {
+    fonts_.clear();
+    TTF_Quit();
+    renderer_.reset();
+    window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlGraphics::openView(const std::string& title, const GLContextAttributes& attributes) {
+    if (!startVideo()) return false;
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (view_ == View::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    request(attributes);
+    if (openRenderer(title, flags | SDL_WINDOW_OPENGL)) return true;
+    // Any kind of window is better than none.
+    SDL_GL_ResetAttributes();
+    return openRenderer(title, flags);
+}
+
+bool SdlGraphics::startVideo() {
+    const bool offscreen = view_ == View::Offscreen;
+    const bool driverWasChosen = offscreen || SDL_getenv("SDL_VIDEODRIVER");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted_) {
+        failure_ = SDL_GetError();
+        return false;
+    }
+    // Finding no display, SDL would quietly play the game where nobody can see it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy"))
+        failure_ = "there is no display";
+    return failure_.empty();
+}
+
+bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   whole(size_.width), whole(size_.height), windowFlags));
+    const Uint32 pacing = view_ == View::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    if (window_)
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
+    failure_ = renderer_ ? "" : SDL_GetError();
+    if (!renderer_) return false;
+
+    SDL_RenderSetLogicalSize(renderer_.get(), whole(size_.width), whole(size_.height));
+    // Only SDL's last resort, its software renderer, cannot blend premultiplied colours.
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultiplied) == 0;
+    if (premultiplies_) blendMode_ = premultiplied;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode_);
+    return true;
+}
+
+// SDL's calls turn a null renderer down, so a view that failed to open simply draws nothing.
+SDL_Renderer* SdlGraphics::renderer() {
+    const bool isDue = view_ == View::Offscreen && !renderer_ && failure_.empty();
+    if (isDue && startVideo()) openRenderer("", SDL_WINDOW_HIDDEN);
+    return renderer_.get();
+}
+
+void SdlGraphics::present() { SDL_RenderPresent(renderer()); }
+
+Size SdlGraphics::measurePicture(const std::string& file) {
+    const Size size = sizeInPngHeader(assets_.readStart(file, kPngOpening.size() + 8));
+    if (size == Size{}) assets_.reportMissing(file);
+    return size;
+}
+
+TTF_Font* SdlGraphics::openFont(const Font& font) {
+    const auto [entry, isNew] = fonts_.try_emplace(font);
+    if (isNew) {
+        entry->second.reset(TTF_OpenFont(assets_.pathOf(font.file).c_str(), font.size));
+        if (!entry->second) assets_.reportMissing(font.file);
+    }
+    return entry->second.get();
+}
+
+Size SdlGraphics::measureLine(const Font& font, const std::string& text) {
+    TTF_Font* opened = openFont(font);
+    int width = 0, height = 0;
+    if (!opened || TTF_SizeUTF8(opened, text.c_str(), &width, &height) != 0) return {};
+    return sizeOf(width, height);
+}
+
+std::unique_ptr<Texture> SdlGraphics::loadPicture(const std::string& file) {
+    SdlSurface decoded(IMG_Load(assets_.pathOf(file).c_str()));
+    if (!decoded) assets_.reportMissing(file);
+    return upload(std::move(decoded));
+}
+
+std::unique_ptr<Texture> SdlGraphics::renderLine(const Font& font, const std::string& text) {
+    TTF_Font* opened = openFont(font);
+    if (!opened) return nullptr;
+    return upload(SdlSurface(TTF_RenderUTF8_Blended(opened, text.c_str(), {255, 255, 255, 255})));
+}
+
+std::unique_ptr<Texture> SdlGraphics::upload(SdlSurface decoded) {
+    const SdlSurface surface = toRgba(std::move(decoded));
+    const SDL_Rect part = surface ? coveredPart(*surface) : SDL_Rect{};
+    if (SDL_RectEmpty(&part)) return nullptr;
+
+    const Vec2 corner{static_cast<float>(part.x), static_cast<float>(surface->h - part.y - part.h)};
+    auto texture = createTexture({corner, sizeOf(part.w, part.h)}, SDL_TEXTUREACCESS_STATIC);
+    if (!texture) return nullptr;
+    if (premultiplies_) premultiply(*surface, part);
+    SDL_UpdateTexture(SdlTexture::of(texture.get()), nullptr, pixelAt(*surface, part.x, part.y),
+                      surface->pitch);
+    return texture;
+}
+
+std::unique_ptr<Texture> SdlGraphics::createTexture(const Rect& area, SDL_TextureAccess access) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer(), kPixelFormat, access,
+                                             whole(area.size.width), whole(area.size.height));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, blendMode_);
+    return std::make_unique<SdlTexture>(area, texture);
+}
+
+std::unique_ptr<Texture> SdlGraphics::createTarget(Size size) {
+    auto target = createTexture({{}, sizeOf(whole(size.width), whole(size.height))},
+                                SDL_TEXTUREACCESS_TARGET);
+    if (!target) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer());
+    SDL_SetRenderTarget(renderer(), SdlTexture::of(target.get()));
+    clear(kTransparent);
+    SDL_SetRenderTarget(renderer(), before);
+    return target;
+}
+
+void SdlGraphics::setTarget(Texture* target) {
+    SDL_SetRenderTarget(renderer(), SdlTexture::of(target));
+    targetHeight_ = target ? target->area.size.height : size_.height;
+}
+
+void SdlGraphics::setClip(std::optional<Rect> clip) {
+    const Rect box = clip.value_or(Rect{});
+    const SDL_Rect pixels{whole(box.left()), whole(targetHeight_ - box.top()),
+                          whole(box.size.width), whole(box.size.height)};
+    SDL_RenderSetClipRect(renderer(), clip ? &pixels : nullptr);
+}
+
+SDL_Color SdlGraphics::toSdl(Color color) const {
+    const int weight = premultiplies_ ? color.a : 255;
+    const auto weighed = [&](int channel) {
+        return static_cast<Uint8>((channel * weight + 127) / 255);
+    };
+    return {weighed(color.r), weighed(color.g), weighed(color.b), color.a};
+}
+
+void SdlGraphics::clear(Color color) {
+    const SDL_Color fill = toSdl(color);
+    SDL_SetRenderDrawColor(renderer(), fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderClear(renderer());
+}
+
+void SdlGraphics::drawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
+    vertices_.clear();
+    for (const auto& [position, texel, color] : vertices) {
+        vertices_.push_back(
+            {{position.x, targetHeight_ - position.y}, toSdl(color), {texel.x, 1 - texel.y}});
+    }
+    SDL_RenderGeometry(renderer(), SdlTexture::of(texture), vertices_.data(),
+                       static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+std::string SdlGraphics::encodePng(Texture& target) {
+    const Size size = target.area.size;
+    const SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, whole(size.width), whole(size.height), 32, kPixelFormat));
+    if (!surface) return {};
+    setTarget(&target);
+    const bool read = SDL_RenderReadPixels(renderer(), nullptr, kPixelFormat, surface->pixels,
+                                           surface->pitch) == 0;
+    setTarget(nullptr);
+    if (premultiplies_) unpremultiply(*surface);
+    return read ? toPng(*surface) : std::string();
+}
+
+}  // namespace tamblo

@@ -1,0 +1,66 @@
+// Drawing through SDL's renderer, in a window or with no display at all.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "platform/asset_folder.h"
+#include "platform/sdl_handle.h"
+
+namespace tamblo {
+
+class SdlGraphics final : public Graphics {
+public:
+    // An offscreen view starts its renderer only when something is first drawn.
+    enum class View { Window, Fullscreen, Offscreen };
+
+    SdlGraphics(const AssetFolder& assets, Size size, View view);
+    ~SdlGraphics() override;
+
+    // Why the view could not be opened; empty if nothing went wrong.
+    const std::string& failure() const { return failure_; }
+    void present();
+
+    Size viewSize() const override { return size_; }
+    bool hasView() const override { return view_ == View::Offscreen || renderer_; }
+    bool openView(const std::string& title, const GLContextAttributes& attributes) override;
+
+    Size measurePicture(const std::string& file) override;
+    Size measureLine(const Font& font, const std::string& text) override;
+    std::unique_ptr<Texture> loadPicture(const std::string& file) override;
+    std::unique_ptr<Texture> renderLine(const Font& font, const std::string& text) override;
+    std::unique_ptr<Texture> createTarget(Size size) override;
+
+    void setTarget(Texture* target) override;
+    void setClip(std::optional<Rect> clip) override;
+    void clear(Color color) override;
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices) override;
+    std::string encodePng(Texture& target) override;
+
+private:
+    bool startVideo();
+    bool openRenderer(const std::string& title, Uint32 windowFlags);
+    SDL_Renderer* renderer();
+    TTF_Font* openFont(const Font& font);
+    std::unique_ptr<Texture> upload(SdlSurface decoded);
+    std::unique_ptr<Texture> createTexture(const Rect& area, SDL_TextureAccess access);
+    SDL_Color toSdl(Color color) const;
+
+    const AssetFolder& assets_;
+    const Size size_;
+    const View view_;
+    std::string failure_;
+    bool videoStarted_ = false;
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
+    bool premultiplies_ = false;
+    float targetHeight_;
+    std::map<Font, SdlHandle<TTF_Font, TTF_CloseFont>> fonts_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace tamblo
