@@ -10,6 +10,15 @@ public:
     static void OnLevelScreenScrollView();
 
     // World around me
+    static void OnLevel_Screen_around_me();
+    static void Onworld_around_me_wild_animal();
+    static void OnBodyPartScene();
+    static void OnChoose_Only_School_Ojbect();
+    static void Onworld_around_me_Animal_Child();
+    static void Onworld_around_me_BodyPart();
+    static void Onworld_around_me_helper();
+    static void Onworld_around_me_DangerObj();
+    static void Onworld_around_me_Monsoon();
 
     // Balloons
 

@@ -10,6 +10,15 @@ constexpr NamedScreen kScreens[] = {
     {"LevelScreenScrollView", SceneManager::OnLevelScreenScrollView},
 
     // World around me
+    {"Level_Screen_around_me", SceneManager::OnLevel_Screen_around_me},
+    {"world_around_me_wild_animal", SceneManager::Onworld_around_me_wild_animal},
+    {"BodyPartScene", SceneManager::OnBodyPartScene},
+    {"Choose_Only_School_Ojbect", SceneManager::OnChoose_Only_School_Ojbect},
+    {"world_around_me_Animal_Child", SceneManager::Onworld_around_me_Animal_Child},
+    {"world_around_me_BodyPart", SceneManager::Onworld_around_me_BodyPart},
+    {"world_around_me_helper", SceneManager::Onworld_around_me_helper},
+    {"world_around_me_DangerObj", SceneManager::Onworld_around_me_DangerObj},
+    {"world_around_me_Monsoon", SceneManager::Onworld_around_me_Monsoon},
 
     // Balloons
 

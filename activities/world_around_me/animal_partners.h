@@ -1,0 +1,43 @@
+// Animal partners: the child drags each of two animals onto its own shadow.
+#pragma once
+
+#include <array>
+
+#include "activities/world_around_me/around_me_activity.h"
+
+namespace tamblo {
+
+class world_around_me_wild_animal final : public AroundMeActivity {
+private:
+    struct Pair {
+        Sprite* animal = nullptr;
+        Sprite* partner = nullptr;
+        // Unseen, on the partner. A drop counts where the drag marker meets it.
+        Sprite* target = nullptr;
+        int number = 0;  // in the names of the animal's pictures and voice
+    };
+
+    void setUp() override;
+    Sprite* addMarker();
+    void Position_Call();
+    void Load_Call_Animal();
+
+    void onTap() override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void pickUp(Pair& pair);
+    void Animal_Name_Voice_Call(const Pair& pair);
+    void Completed_Call();
+    void startNextRound();
+
+    Sprite* board_ = nullptr;
+    Sprite* nextButton_ = nullptr;
+    Sprite* dragMarker_ = nullptr;
+    std::array<Pair, 2> pairs_;
+    Pair* inHand_ = nullptr;
+    Vec2 pickedUpAt_;
+    NoRepeatPick orders_{3};
+    NoRepeatPick animals_{16};
+};
+
+}  // namespace tamblo

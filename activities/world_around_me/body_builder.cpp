@@ -1,0 +1,158 @@
+#include "activities/world_around_me/body_builder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/navigation.h"
+
+namespace tamblo {
+
+struct BodyPartScene::Plan {
+    const char* icon;
+    const char* voice;
+    const char* picture;
+    Vec2 iconPoint;
+    Vec2 place;  // in the silhouette's units
+    int z;
+    Vec2 burstPoint;
+};
+
+// In the order in which a tap tests the icons.
+const BodyPartScene::Plan BodyPartScene::kPlans[] = {
+    {"face_icon.png", "Face.mp3", "face.png", {955, 541}, {152, 467}, 5, {575, 528}},
+    {"chast_icon.png", "chest.mp3", "chest.png", {955, 349}, {150, 309}, 6, {571, 328}},
+    {"pet_icon.png", "Waist.mp3", "pet.png", {955, 349}, {146, 225}, 6, {569, 286}},
+    {"hand_icon1.png", "left_hand.mp3", "hand2.png", {955, 168}, {46, 265}, 5, {470, 326}},
+    {"hand_icon2.png", "right_hand.mp3", "hand1.png", {190, 541}, {244, 255}, 5, {665, 318}},
+    {"lag_icon1.png", "left_lag.mp3", "lag1.png", {190, 349}, {108, 109}, 4, {531, 170}},
+    {"lag_icon2.png", "right_lag.mp3", "lag2.png", {190, 168}, {178, 109}, 4, {601, 168}},
+};
+
+namespace {
+
+// The waist's icon takes the place of the chest's, once the chest is on the body.
+constexpr std::size_t kChest = 1;
+constexpr std::size_t kWaist = 2;
+
+constexpr int kIconZ = 5;
+constexpr int kRestingZ = 6;
+constexpr int kInHandZ = 10;
+constexpr Vec2 kParked{4720250, 2930120};
+constexpr const char* kCheer = "cheer_star.mp3";
+
+constexpr const char* kCoinKey = "OtherCoin";
+constexpr const char* kWrongKey = "OtherWrong";
+
+void AddCoin() { settings().setInteger(kCoinKey, settings().getInteger(kCoinKey) + 10); }
+
+}  // namespace
+
+BodyPartScene::BodyPartScene()
+    : AroundMeActivity(PraiseCycle::startingAt(chance().below(11) + 1)) {}
+
+void BodyPartScene::setUp() {
+    settings().setInteger(kCoinKey, 0);
+    settings().setInteger(kWrongKey, 0);
+    burstStyle = {.z = 5001, .scale = scaleMin, .lifetime = 1};
+
+    addBackground("Bodybg.png");
+    addBackButton();
+    fullBody_ = addFigure("body_png.png", 2);
+    fullBody_->setVisible(false);
+    silhouette_ = addFigure("body_shadow_png.png", 3);
+    for (const Plan& plan : kPlans) parts_.push_back(addPart(plan));
+    parts_[kWaist].icon->setVisible(false);
+    parts_[kWaist].icon->setScale(0);
+
+    dragMarker_ = silhouette_->addSprite("Dummy_1_1.png", kParked, 200);
+    dragMarker_->setScale(0.7f);
+    dragMarker_->setOpacity(0);
+
+    runAction(sequence(delay(1), call([this] { CallNextLevel(); })));
+}
+
+Sprite* BodyPartScene::addFigure(const std::string& picture, int z) {
+    return placeSprite(picture, {568, isTablet() ? 360.0f : 350.0f}, z, 0);
+}
+
+BodyPartScene::Part BodyPartScene::addPart(const Plan& plan) {
+    const Part part{.plan = &plan,
+                    .icon = addSprite(plan.icon, besideFigure(plan.iconPoint), kIconZ),
+                    .dragged = addSprite(plan.picture, besideFigure(plan.iconPoint), kRestingZ),
+                    .placed = silhouette_->addSprite(plan.picture, plan.place, plan.z)};
+    part.icon->setScale(scaleMin);
+    part.dragged->setScale(scaleMin);
+    part.dragged->setVisible(false);
+    part.placed->setVisible(false);
+    return part;
+}
+
+bool BodyPartScene::isTablet() const {
+    return winSize.width == 1024 || winSize.width == 2048 || winSize.height == 768 ||
+           winSize.height == 1536;
+}
+
+Vec2 BodyPartScene::besideFigure(Vec2 design) const {
+    return GetPositionMinCompress(design) + Vec2{0, isTablet() ? 105.0f : 0.0f};
+}
+
+void BodyPartScene::CallNextLevel() {
+    for (Sprite* figure : {fullBody_, silhouette_}) figure->runAction(scaleTo(0.5f, scaleMin));
+}
+
+void BodyPartScene::onTap() {
+    if (inHand_) return;
+    for (const Part& part : parts_) {
+        if (!part.isPlaced() && isTouched(part.icon)) return pickUp(part);
+    }
+}
+
+void BodyPartScene::pickUp(const Part& part) {
+    audio().stopAllEffects();
+    CallSound(part.plan->voice);
+    part.dragged->setZOrder(kInHandZ);
+    part.dragged->setVisible(true);
+    part.icon->setVisible(false);
+    inHand_ = &part;
+}
+
+void BodyPartScene::onTouchesMoved(const Touch& touch) {
+    if (!inHand_) return;
+    dragMarker_->setPosition(silhouette_->toNodeSpace(touch.location));
+    inHand_->dragged->setPosition(touch.location);
+    if (dragMarker_->boundingBox().intersects(inHand_->placed->boundingBox()))
+        place(*std::exchange(inHand_, nullptr));
+}
+
+void BodyPartScene::onTouchesEnded(const Touch&) {
+    const Part* dropped = std::exchange(inHand_, nullptr);
+    if (!dropped) return;
+    dropped->dragged->setZOrder(kRestingZ);
+    dropped->dragged->setPosition(besideFigure(dropped->plan->iconPoint + Vec2{70, -30}));
+    dropped->dragged->setVisible(false);
+    dropped->icon->setVisible(true);
+}
+
+void BodyPartScene::place(const Part& part) {
+    AddCoin();
+    part.dragged->setVisible(false);
+    part.placed->setVisible(true);
+    if (&part == &parts_[kChest])
+        parts_[kWaist].icon->runAction(sequence(show(), delay(1), scaleTo(0.5f, scaleMin)));
+
+    TouchEnable(false);
+    runAction(sequence(delay(0.3f), burst(part.plan->burstPoint, "explosion_0.plist"),
+                       sound(kCheer), delay(0.5f), call([this] { RandomSoundCall(); }),
+                       call([this] { BodyComplt(); }), touchOn()));
+}
+
+void BodyPartScene::BodyComplt() {
+    if (!std::ranges::all_of(parts_, &Part::isPlaced)) return;
+    silhouette_->setVisible(false);
+    fullBody_->setVisible(true);
+    runAction(sequence(delay(0.3f), burst(kDesignCentre, "bg.plist"), sound(kCheer), delay(1.5f),
+                       call([this] { RandomSoundCall(); }), delay(1),
+                       call(SceneManager::OnBodyPartScene)));
+}
+
+}  // namespace tamblo

@@ -1,0 +1,46 @@
+// The body builder: the child drags seven parts of the body from their icons onto a silhouette.
+#pragma once
+
+#include "activities/world_around_me/around_me_activity.h"
+
+namespace tamblo {
+
+class BodyPartScene final : public AroundMeActivity {
+public:
+    BodyPartScene();
+
+private:
+    struct Plan;
+    struct Part {
+        const Plan* plan;
+        Sprite* icon;
+        Sprite* dragged;
+        // On the silhouette, and hidden until the part has arrived there.
+        Sprite* placed;
+
+        bool isPlaced() const { return placed->isVisible(); }
+    };
+    static const Plan kPlans[];
+
+    void setUp() override;
+    Sprite* addFigure(const std::string& picture, int z);
+    Part addPart(const Plan& plan);
+    bool isTablet() const;
+    Vec2 besideFigure(Vec2 design) const;
+    void CallNextLevel();
+
+    void onTap() override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void pickUp(const Part& part);
+    void place(const Part& part);
+    void BodyComplt();
+
+    Sprite* fullBody_ = nullptr;
+    Sprite* silhouette_ = nullptr;
+    Sprite* dragMarker_ = nullptr;
+    std::vector<Part> parts_;
+    const Part* inHand_ = nullptr;
+};
+
+}  // namespace tamblo

@@ -1,0 +1,51 @@
+#include "activities/world_around_me/find_the_danger.h"
+
+#include "app/host_bridge.h"
+
+namespace tamblo {
+namespace {
+
+// The dangerous things come first, the harmless ones after them.
+constexpr const char* kPictures = "danger_%d.png";
+constexpr int kDangerCount = 12;
+constexpr int kHarmlessCount = 18;
+
+// Where the three pictures stand, in frame units.
+struct Layout {
+    Vec2 firstSafe, secondSafe, danger;
+};
+constexpr Layout kLayouts[] = {
+    {{205, 415}, {605, 415}, {405, 175}}, {{405, 175}, {205, 415}, {605, 415}},
+    {{405, 175}, {605, 415}, {205, 415}}, {{205, 175}, {605, 175}, {405, 415}},
+    {{405, 415}, {205, 175}, {605, 175}}, {{405, 435}, {605, 195}, {205, 195}},
+};
+
+}  // namespace
+
+void world_around_me_DangerObj::setUp() {
+    addBackground("helper_bg.png");
+    addBackButton();
+    placeSprite("danger_boy.png", {165, 305});
+    Sprite* frame = addFrame({720, 320});
+    frame->addChild(makeLabel("--: Find danger object. :--", kBlack), Vec2{405, 581});
+
+    Load_Call();
+    announce("FindDangerObject.mp3");
+    InterfaceJNI::IntertialCall();
+}
+
+void world_around_me_DangerObj::Load_Call() {
+    const std::string firstSafe = pickHarmless();
+    const std::string secondSafe = pickHarmless();
+    const std::string danger = numbered(kPictures, dangers_.pickBelow(kDangerCount) + 1);
+    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
+    present({danger, layout.danger},
+            {{firstSafe, layout.firstSafe}, {secondSafe, layout.secondSafe}}, {.wait = 0});
+}
+
+std::string world_around_me_DangerObj::pickHarmless() {
+    const auto draw = [] { return chance().rand() % kHarmlessCount + kDangerCount + 1; };
+    return numbered(kPictures, harmless_.pick(draw));
+}
+
+}  // namespace tamblo

@@ -1,0 +1,19 @@
+// Find the danger: of three things, the child taps the one that could hurt.
+#pragma once
+
+#include "activities/world_around_me/tap_quiz.h"
+
+namespace tamblo {
+
+class world_around_me_DangerObj final : public TapQuiz {
+private:
+    void setUp() override;
+    void Load_Call() override;
+    std::string pickHarmless();
+
+    NoRepeatPick harmless_{15};
+    NoRepeatPick dangers_{12};
+    NoRepeatPick layouts_{6};
+};
+
+}  // namespace tamblo

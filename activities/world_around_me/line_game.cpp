@@ -1,0 +1,70 @@
+#include "activities/world_around_me/line_game.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tamblo {
+namespace {
+
+constexpr float kLineRadius = 4;
+
+}  // namespace
+
+void LineGame::addPair(Sprite* left, Sprite* right) {
+    pairs_.push_back({left, right, left->parent()->addChild(LineNode::create(), 1)});
+}
+
+void LineGame::Load_Call() {
+    deal();
+    std::vector<Node*> pictures;
+    for (const Pair& pair : pairs_) {
+        setMark(pair.left, Mark::Available);
+        pictures.insert(pictures.end(), {pair.left, pair.right});
+    }
+    for (Node* picture : pictures) picture->setRotation(0);
+    popIn(pictures, entrance());
+}
+
+void LineGame::onTouchesMoved(const Touch& touch) {
+    for (const Pair& pair : pairs_) {
+        if (markOf(pair.left) != Mark::Available) continue;
+        if (isTouched(pair.left)) return drawLine(pair, *pair.left, *pair.right, touch.location);
+        if (isTouched(pair.right)) return drawLine(pair, *pair.right, *pair.left, touch.location);
+    }
+}
+
+void LineGame::drawLine(const Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger) {
+    // A second finger may have taken over from a line of another pair, which must not stay behind.
+    if (drawing_) drawing_->line->clear();
+    drawing_ = &pair;
+    const Vec2 end =
+        partner.boxContains(finger) ? partner.position() : pair.line->toNodeSpace(finger);
+    pair.line->drawSegment(from.position(), end, kLineRadius, kBlack);
+}
+
+bool LineGame::joins(const Pair& pair, Vec2 finger) const {
+    return (isTouched(pair.left) && pair.right->boxContains(finger)) ||
+           (isTouched(pair.right) && pair.left->boxContains(finger));
+}
+
+void LineGame::onTouchesEnded(const Touch& touch) {
+    const Pair* drawn = std::exchange(drawing_, nullptr);
+    if (!drawn) return;
+    if (!joins(*drawn, touch.location)) return drawn->line->clear();
+
+    onJoined(*drawn);
+    setMark(drawn->left, Mark::Joined);
+    RandomSoundCall();
+
+    const auto isJoined = [](const Pair& pair) { return markOf(pair.left) == Mark::Joined; };
+    if (!std::ranges::all_of(pairs_, isJoined)) return;
+    TouchEnable(false);
+    celebrateWithRibbons([this] { Completed_Call(); });
+}
+
+void LineGame::Completed_Call() {
+    for (const Pair& pair : pairs_) pair.line->clear();
+    runAction(sequence(delay(0), call([this] { Load_Call(); })));
+}
+
+}  // namespace tamblo

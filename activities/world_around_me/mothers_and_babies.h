@@ -1,0 +1,19 @@
+// Mothers and babies: the child joins each of three animals to her young.
+#pragma once
+
+#include "activities/world_around_me/line_game.h"
+
+namespace tamblo {
+
+class world_around_me_Animal_Child final : public LineGame {
+private:
+    void setUp() override;
+    void deal() override;
+    PopInStyle entrance() const override;
+    void Position_Call();
+
+    NoRepeatPick families_{9};
+    NoRepeatPick arrangements_{3};
+};
+
+}  // namespace tamblo

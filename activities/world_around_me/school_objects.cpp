@@ -1,0 +1,93 @@
+#include "activities/world_around_me/school_objects.h"
+
+#include <algorithm>
+#include <span>
+
+namespace tamblo {
+namespace {
+
+// In frame units.
+constexpr Vec2 kSpots[] = {{410, 348}, {165, 438}, {690, 298}, {635, 483},
+                           {130, 238}, {380, 138}, {730, 118}};
+constexpr int kSchoolObjectsInRound = 3;
+
+// The first fifteen pictures belong in school, the next fifteen do not.
+constexpr const char* kPictures = "ga_obj_%d.png";
+constexpr int kPoolSize = 15;
+
+// To full size whatever the size is now, since an object can be tapped while it grows.
+Action settle() { return pulse(0.25f, 0.95f, 1); }
+
+}  // namespace
+
+void Choose_Only_School_Ojbect::setUp() {
+    addBackground("ga_bg_1.png");
+    addBackButton();
+    Sprite* frame = placeSprite("ga_frame.png", {675, 320});
+    placeSprite("ga_girl.png", {145, 279});
+    frame->addChild(makeLabel("Choose only school objects.", {21, 7, 187}), Vec2{430, 595});
+    for (const Vec2 spot : kSpots)
+        objects_.push_back(frame->addSprite(numbered(kPictures, 1), spot));
+
+    Load_Call();
+    announce("SchoolObject.mp3");
+}
+
+void Choose_Only_School_Ojbect::Load_Call() {
+    foundCount_ = 0;
+    celebrating_ = false;
+    Position_Call_1_7();
+    Load_Call_SchoolObj();
+    Load_Call_NotSchoolObj();
+}
+
+void Choose_Only_School_Ojbect::Position_Call_1_7() {
+    for (Sprite* object : objects_) {
+        object->removeAllChildren();
+        setMark(object, Mark::Available);
+        object->setPosition(kSpots[spots_.pickBelow(std::size(kSpots))]);
+        object->setScale(0);
+        object->runAction(sequence(delay(0.45f), settle()));
+    }
+}
+
+void Choose_Only_School_Ojbect::Load_Call_SchoolObj() {
+    for (Sprite* object : std::span(objects_).first(kSchoolObjectsInRound))
+        object->setPicture(numbered(kPictures, schoolPictures_.pickBelow(kPoolSize) + 1));
+}
+
+void Choose_Only_School_Ojbect::Load_Call_NotSchoolObj() {
+    const auto draw = [] { return chance().rand() % kPoolSize + kPoolSize + 1; };
+    for (Sprite* object : std::span(objects_).subspan(kSchoolObjectsInRound))
+        object->setPicture(numbered(kPictures, otherPictures_.pick(draw)));
+}
+
+void Choose_Only_School_Ojbect::onTap() {
+    if (celebrating_) return;
+    const auto tapped =
+        std::ranges::find_if(objects_, [this](const Sprite* object) { return isTouched(object); });
+    if (tapped == objects_.end() || markOf(*tapped) != Mark::Available) return;
+
+    setMark(*tapped, Mark::Touched);
+    if (tapped - objects_.begin() < kSchoolObjectsInRound) {
+        found(**tapped);
+    } else {
+        crossOut(**tapped);
+    }
+}
+
+void Choose_Only_School_Ojbect::found(Sprite& object) {
+    addTick(object);
+    ++foundCount_;
+    RandomSoundCall();
+    object.runAction(sequence(settle(), call([this] { Completed_Call(); })));
+}
+
+void Choose_Only_School_Ojbect::Completed_Call() {
+    // After two quick taps, both of their pulses end with everything found.
+    if (celebrating_ || foundCount_ < kSchoolObjectsInRound) return;
+    celebrating_ = true;
+    celebrateWithRibbons([this] { Load_Call(); });
+}
+
+}  // namespace tamblo

@@ -1,0 +1,29 @@
+// School objects: among seven things, the child taps the three that belong in school.
+#pragma once
+
+#include "activities/world_around_me/around_me_activity.h"
+
+namespace tamblo {
+
+class Choose_Only_School_Ojbect final : public AroundMeActivity {
+private:
+    void setUp() override;
+    void Load_Call();
+    void Position_Call_1_7();
+    void Load_Call_SchoolObj();
+    void Load_Call_NotSchoolObj();
+
+    void onTap() override;
+    void found(Sprite& object);
+    void Completed_Call();
+
+    // The school objects come first.
+    std::vector<Sprite*> objects_;
+    int foundCount_ = 0;
+    bool celebrating_ = false;
+    NoRepeatPick spots_{7};
+    NoRepeatPick schoolPictures_{15};
+    NoRepeatPick otherPictures_{15};
+};
+
+}  // namespace tamblo

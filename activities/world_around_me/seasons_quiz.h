@@ -1,0 +1,18 @@
+// The seasons quiz: of four pictures, the child taps the food or the clothing of the season named.
+#pragma once
+
+#include "activities/world_around_me/tap_quiz.h"
+
+namespace tamblo {
+
+class world_around_me_Monsoon final : public TapQuiz {
+private:
+    void setUp() override;
+    void Load_Call() override;
+
+    Label* questionLabel_ = nullptr;
+    NoRepeatPick questions_{15};
+    NoRepeatPick layouts_{4};
+};
+
+}  // namespace tamblo
