@@ -30,7 +30,8 @@ const BodyPartScene::Plan BodyPartScene::kPlans[] = {
 
 namespace {
 
-// The waist's icon takes the place of the chest's, once the chest is on the body.
+// The waist's icon takes the place of the chest's, once the chest is on the body. Until then it
+// has no size, so no tap can hit it.
 constexpr std::size_t kChest = 1;
 constexpr std::size_t kWaist = 2;
 

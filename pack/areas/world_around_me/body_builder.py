@@ -48,8 +48,8 @@ def icon(body, piece):
 def stars(count, **motion):
     """Gone within the second for which the scene keeps a burst."""
     return Particles("particle_star.png", count=count, duration=0.15, lifespan=(0.7, 0.1), tilt=180,
-                     spin=360, colour=(0.95, 0.7, 0.35), colour_variance=(0.3, 0.35, 0.5),
-                     alpha=(1, 0.3), **motion)
+                     spin=360, colour=(1, 0.8, 0.25), colour_variance=(0, 0.2, 0.25),
+                     alpha=(1, 0.6), **motion)
 
 
 def files():

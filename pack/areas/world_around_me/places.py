@@ -46,12 +46,13 @@ def village():
 
 
 def playroom():
+    """The rug is deep, since on a tall screen the figure stands further back."""
     stars = "".join(star(x + y % 200 // 2, y, 11, WHITE, rounding=2)
-                    for x in range(-20, WIDTH, 100) for y in range(50, 460, 100))
+                    for x in range(-20, WIDTH, 100) for y in range(50, 400, 100))
     return background(
-        room(lighter(SKY_BLUE, 0.7), 500), stars, ellipse(568, 572, 240, 46, lighter(PINK, 0.5)),
-        ellipse(568, 572, 200, 33, lighter(YELLOW, 0.6)),
-        pale(noto("teddy-bear", 340, 478, 96), noto("potted-plant", 800, 456, 130)))
+        room(lighter(SKY_BLUE, 0.7), 436), stars, ellipse(568, 538, 250, 76, lighter(PINK, 0.5)),
+        ellipse(568, 538, 214, 60, lighter(YELLOW, 0.6)),
+        pale(noto("teddy-bear", 362, 420, 96), noto("potted-plant", 780, 400, 120)))
 
 
 def classroom():
