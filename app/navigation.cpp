@@ -1,5 +1,8 @@
 #include "app/navigation.h"
 
+#include "activities/music/farm_rhyme.h"
+#include "activities/music/johny_rhyme.h"
+#include "activities/music/star_rhyme.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -27,6 +30,9 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Learning games
 
 // Music
+void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
+void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
+void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
 

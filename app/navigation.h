@@ -18,6 +18,9 @@ public:
     // Learning games
 
     // Music
+    static void OnOldmacDonal();
+    static void OnTwinckle_LittleStar();
+    static void OnJoney_Joney();
 
     // Creative play
 };

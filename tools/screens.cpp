@@ -18,6 +18,9 @@ constexpr NamedScreen kScreens[] = {
     // Learning games
 
     // Music
+    {"OldmacDonal", SceneManager::OnOldmacDonal},
+    {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
+    {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
 };
