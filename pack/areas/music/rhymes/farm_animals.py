@@ -75,7 +75,7 @@ def cow_body():
                 + rect(122, 96, 20, 72, fill, 6, **style))
 
     udder = line("M82 136v10M91 138v10M100 136v10", MUZZLE, 5) + ellipse(91, 131, 18, 11, MUZZLE)
-    patches = (path("M58 40q-6 30 16 34 14 12 28-4 14-10 6-30Z", PATCH)
+    patches = (path("M48 40q-6 30 14 34 12 10 24-4 12-10 4-30Z", PATCH)
                + path("M30 88q22-10 28 6t-8 22-22 0Z", PATCH)
                + path("M84 100q8-14 22-6t4 20-24 2q-6-8-2-16Z", PATCH))
     hooves = "".join(path(f"M{x} 162h24l1 9q0 3-3 3h-20q-3 0-3-3Z", HOOF) for x in (40, 120))
@@ -114,10 +114,10 @@ def cow():
 
 def pig():
     def on_head(part):
-        return place(part, 137, 80, degrees=12)
+        return place(part, 143, 74, degrees=12)
 
     def trunk(fill, **style):
-        return (ellipse(80, 106, 63, 46, fill, **style) + rect(36, 120, 23, 48, fill, 8, **style)
+        return (ellipse(78, 102, 66, 49, fill, **style) + rect(36, 120, 23, 48, fill, 8, **style)
                 + rect(102, 120, 23, 48, fill, 8, **style))
 
     def trotter(x, y):
@@ -133,16 +133,16 @@ def pig():
             + both_sides(lambda side: eye(2 + 19 * side, -12, 5) + cheek(1 + 32 * side, 10, 8)
                          + ellipse(2 + 6.5 * side, 8, 3, 4.5, darker(snout, 0.4)))
             + line("M-10 27Q2 35 14 27", INK, 2.5))
-    pricked_ear = (path("M-13 4Q-15-16 0-29Q15-16 13 4", PIGSKIN, stroke=PIG_EDGE, stroke_width=2.5)
-                   + path("M-6 1Q-7-11 0-18Q7-11 6 1Z", snout))
+    pricked_ear = (path("M-9 1Q-19-17 0-31Q19-17 9 1", PIGSKIN, stroke=PIG_EDGE, stroke_width=2.5)
+                   + path("M-4-2Q-10-13 0-22Q10-13 4-2Z", snout))
     return Drawing(192, 174, {
         "tail": line("M17 82C2 82-4 66 5 64S12 78 0 76Q-8 73-8 63", PIG_EDGE, 4),
         "body": (far_legs + edged(trunk, PIGSKIN, PIG_EDGE, 2.5) + spots
                  + trotter(35, 162) + trotter(101, 162)),
         "face": on_head(head),
         "closeeye": on_head(both_sides(lambda side: eyelid(2 + 19 * side, -12, 5, PIGSKIN))),
-        "left_ear": place(pricked_ear, 119, 43, degrees=-22),
-        "right_ear": place(pricked_ear, 167, 50, degrees=44),
+        "left_ear": place(pricked_ear, 128, 37, degrees=-18),
+        "right_ear": place(pricked_ear, 171.5, 42.5, degrees=42),
     })
 
 

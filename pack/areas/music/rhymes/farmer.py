@@ -46,20 +46,19 @@ def head():
 
 
 def clothes():
-    shirt = "M-44 20Q-44-4-16-6H16Q44-4 44 20L50 100H-50Z"
+    shirt = "M-44 20Q-44-4-16-6H16Q44-4 44 20L47 100H-47Z"
     grid = "".join(f"M{step - 42} -10V100M-50 {step + 6}H50" for step in range(0, 92, 14))
     checks = line(grid, darker(RED), 4, opacity=0.35)
     boot = (path("M6 206H42V228Q62 228 62 246H6Z", BROWN)
             + rect(4, 243, 60, 8, darker(BROWN, 0.4), 4))
-    leg = boot + path("M0 130H52L45 208H4Z", BLUE) + rect(2, 200, 46, 14, lighter(BLUE, 0.35), 5)
+    leg = boot + path("M-1 126H53L45 208H4Z", BLUE) + rect(2, 200, 46, 14, lighter(BLUE, 0.35), 5)
     strap = line("M24-2L21 40", BLUE, 10) + circle(21, 42, 5, YELLOW)
     return (both_sides(lambda side: place(leg, flip=side < 0))
             + path(shirt, RED) + clipped(checks, path(shirt, WHITE))
-            + path("M-29 34H29Q30 70 50 76Q60 108 52 134H-52Q-60 108-50 76Q-30 70-29 34Z", BLUE)
+            + path("M-29 34H29Q30 70 50 76Q58 100 52 134H-52Q-58 100-50 76Q-30 70-29 34Z", BLUE)
             + both_sides(lambda side: place(strap, flip=side < 0))
             + path("M-15 56H15V70Q15 82 0 82T-15 70Z", lighter(BLUE, 0.2), stroke=SEAM,
                    stroke_width=2)
-            + line("M0 112V140M-9 138Q0 144 9 138", SEAM, 2.5)
             + rect(15, 162, 22, 22, ORANGE, 4, stroke=WHITE, stroke_width=1.5,
                    stroke_dasharray="2 4"))
 
