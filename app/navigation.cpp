@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -29,5 +31,7 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Music
 
 // Creative play
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

@@ -20,6 +20,8 @@ public:
     // Music
 
     // Creative play
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo

@@ -20,6 +20,8 @@ constexpr NamedScreen kScreens[] = {
     // Music
 
     // Creative play
+    {"MainMenu", SceneManager::OnMainMenu},
+    {"PlayArea", SceneManager::OnPlayArea},
 };
 
 constexpr NamedGlobal kGlobals[] = {
