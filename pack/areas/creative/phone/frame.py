@@ -103,9 +103,9 @@ def files():
     yield "callend.png", widgets.button(RECEIVER, RED, 80)
     yield "Latest_BackButton.png", back_key()
     yield "comp_star.plist", Particles(
-        "particle_star.png", count=26, duration=0.15, lifespan=(0.7, 0.15), speed=(250, 70),
+        "particle_star.png", count=26, duration=0.08, lifespan=(0.5, 0.08), speed=(420, 70),
         size=(30, 8), finish_size=(16, 4), tilt=90, spin=240, colour=(1, 0.72, 0.25),
-        colour_variance=(0.1, 0.25, 0.25), alpha=(1, 0.2))
+        colour_variance=(0.1, 0.25, 0.25), alpha=(1, 0.4))
 
     yield from ring_tones()
     yield "ClickOnButton.mp3", effect(tune(WOOD_BLOCK, (72, 79), 0.06), longest=0.3)

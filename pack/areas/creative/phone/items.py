@@ -53,18 +53,17 @@ INSTRUMENTS = (
     ("violin", "violin", "Latest_Voice_Music_8.wav", "Violin", from_set("violin")),
     ("xylophone", "xylophone", "Latest_Voice_Music_9.mp3", "Xylophone", instruments.xylophone()),
 )
-SHAPES = tuple((picture, key, sound, name, signs.shape(name, colour))
-               for picture, key, sound, name, colour in (
-    ("Circle", "circle", "Latest_circle.wav", "Circle", RED),
-    ("Diamond", "Diamond", "Latest_diamond.wav", "Diamond", PURPLE),
-    ("Heart", "heart", "Latest_heart.wav", "Heart", PINK),
-    ("Oval", "ovel", "Latest_oval.wav", "Oval", TEAL),
-    ("Pentagon", "pectagon", "Pentagon.mp3", "Pentagon", ORANGE),
-    ("Rectangle", "ractangle", "Latest_rectangle.wav", "Rectangle", LIME),
-    ("Square", "Squar", "Latest_square.wav", "Square", SKY_BLUE),
-    ("Star", "star", "Latest_star.wav", "Star", YELLOW),
-    ("Trigle", "trigle", "Latest_triangle.wav", "Triangle", GREEN),
-))
+SHAPES = (
+    ("Circle", "circle", "Latest_circle.wav", "Circle", signs.shape("Circle", RED)),
+    ("Diamond", "Diamond", "Latest_diamond.wav", "Diamond", signs.shape("Diamond", PURPLE)),
+    ("Heart", "heart", "Latest_heart.wav", "Heart", signs.shape("Heart", PINK)),
+    ("Oval", "ovel", "Latest_oval.wav", "Oval", signs.shape("Oval", TEAL)),
+    ("Pentagon", "pectagon", "Pentagon.mp3", "Pentagon", signs.shape("Pentagon", ORANGE)),
+    ("Rectangle", "ractangle", "Latest_rectangle.wav", "Rectangle", signs.shape("Rectangle", LIME)),
+    ("Square", "Squar", "Latest_square.wav", "Square", signs.shape("Square", BLUE)),
+    ("Star", "star", "Latest_star.wav", "Star", signs.shape("Star", YELLOW)),
+    ("Trigle", "trigle", "Latest_triangle.wav", "Triangle", signs.shape("Triangle", GREEN)),
+)
 VEGETABLES = (
     ("Broccoli", "broccoli", "Latest_Broccoli.wav", "Broccoli", from_set("broccoli")),
     ("Capsicum", "capsicum", "Latest_Capsicum.wav", "Capsicum", from_set("bell-pepper")),
@@ -83,18 +82,17 @@ PAINTS = {"black": "#222226", "blue": "#2468E8", "brown": "#8A5530", "green": "#
           "yellow": "#FFE01F"}
 COLOURS = tuple((name, name, f"Latest_{name}.wav", name.title(), signs.splash(paint))
                 for name, paint in PAINTS.items())
-BIRDS = tuple((f"Bird_{n}", f"Bird_{n}{n}", f"Latest_Voice_{sound}.mp3", name, drawing)
-              for n, (sound, name, drawing) in enumerate((
-    ("Sparrow", "Sparrow", birds.sparrow()),
-    ("Kingfisher", "Kingfisher", birds.kingfisher()),
-    ("Finch", "Finch", birds.finch()),
-    ("Peacock", "Peacock", from_set("peacock")),
-    ("Pigeon", "Pigeon", birds.pigeon()),
-    ("Heron", "Heron", birds.heron()),
-    ("Rooster", "Rooster", from_set("rooster")),
-    ("Parots", "Parrot", from_set("parrot")),
-    ("Owl", "Owl", from_set("owl")),
-), 1))
+BIRDS = (
+    ("Bird_1", "Bird_11", "Latest_Voice_Sparrow.mp3", "Sparrow", birds.sparrow()),
+    ("Bird_2", "Bird_22", "Latest_Voice_Kingfisher.mp3", "Kingfisher", birds.kingfisher()),
+    ("Bird_3", "Bird_33", "Latest_Voice_Finch.mp3", "Finch", birds.finch()),
+    ("Bird_4", "Bird_44", "Latest_Voice_Peacock.mp3", "Peacock", from_set("peacock")),
+    ("Bird_5", "Bird_55", "Latest_Voice_Pigeon.mp3", "Pigeon", birds.pigeon()),
+    ("Bird_6", "Bird_66", "Latest_Voice_Heron.mp3", "Heron", birds.heron()),
+    ("Bird_7", "Bird_77", "Latest_Voice_Rooster.mp3", "Rooster", from_set("rooster")),
+    ("Bird_8", "Bird_88", "Latest_Voice_Parots.mp3", "Parrot", from_set("parrot")),
+    ("Bird_9", "Bird_99", "Latest_Voice_Owl.mp3", "Owl", from_set("owl")),
+)
 TOYS = (
     ("Toy_1", "Toy_11", "Latest_Voice_Toy_1.wav", "Rocket", from_set("rocket")),
     ("Toy_2", "Toy_22", "Latest_Voice_Toy_2.wav", "Submarine", things.submarine()),
