@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -25,6 +27,8 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Puzzles
 
 // Learning games
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 
