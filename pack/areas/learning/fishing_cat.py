@@ -8,7 +8,7 @@ from kit.svg import blurred, circle, clipped, ellipse, line, mirrored, path, pla
 FUR = mix(YELLOW, ORANGE, 0.45)
 STRIPE = mix(ORANGE, RED, 0.25)
 THROAT = darker(RED, 0.55)
-FRAME = 640
+WIDTH, HEIGHT = 640, 720
 
 
 def both_sides(part):
@@ -60,8 +60,9 @@ def cat(eyes, mouth, tilt=0):
     whiskers = both_sides(line("M52 14L75 9M52 22L75 25", darker(FUR, 0.55), 2.2))
     nose = path("M-7-5Q0-8 7-5Q6 2 0 4Q-6 2-7-5Z", darker(PINK, 0.15))
     face = head() + muzzle + mouth + whiskers + nose + eyes
-    # The game shows it at a fifth of its size, where sharp edges would turn ragged.
-    return blurred(place(face, FRAME / 2, FRAME / 2 + 8, FRAME / 164, tilt), 1.4)
+    # Above the middle, so that the fish flies into the mouth. The game shows the frames at a fifth
+    # of their size, where sharp edges would turn ragged.
+    return blurred(place(face, WIDTH / 2, HEIGHT / 2 - 52, WIDTH / 164, tilt), 1.4)
 
 
 # The fish arrives during frame 2 and is gone at the end of frame 6.
@@ -81,9 +82,9 @@ MEAL = (
 def window():
     """The cat's shoulders and napkin. The picture's edges lie off the screen, so it stays small."""
     pane = circle(0, 0, 92, lighter(SKY_BLUE, 0.85))
-    dots = "".join(circle(x, y, 3, WHITE) for x, y in ((-22, 64), (0, 68), (22, 64), (-9, 79),
-                                                       (10, 79)))
-    shoulders = ellipse(0, 98, 60, 66, FUR) + path("M-46 42Q-36 84 0 92Q36 84 46 42Z", RED) + dots
+    dots = "".join(circle(x, y, 3, WHITE) for x, y in
+                   ((-23, 52), (0, 56), (23, 52), (-10, 68), (10, 68)))
+    shoulders = ellipse(0, 90, 62, 68, FUR) + path("M-46 29Q-36 71 0 80Q36 71 46 29Z", RED) + dots
     return Picture(286, 282, place(
         circle(0, 4, 103, darker(TEAL)) + circle(0, 0, 103, TEAL) + pane + clipped(shoulders, pane),
         143, 141))
@@ -91,4 +92,4 @@ def window():
 
 def files():
     yield "Hungry_Cat_Fish_Text.png", window()
-    yield from frames("Hungry_Cat_{}.png", FRAME, FRAME, [cat(*pose) for pose in MEAL])
+    yield from frames("Hungry_Cat_{}.png", WIDTH, HEIGHT, [cat(*pose) for pose in MEAL])

@@ -144,7 +144,7 @@ def files():
     yield "Alphabet_Chart_BG_6.png", Picture(1200, 520, "")
     yield "Hungry_Cat_rod_1.png", angler_in_boat()
     yield "Hungry_Cat_Hook.png", hook("M32 12V55a12.5 12.5 0 0 1-25 0V44l6 7")
-    yield "Hungry_Cat_HookHalf.png", hook("M32 12V42")
+    yield "Hungry_Cat_HookHalf.png", hook("M32 12V34")
     yield "particle_pond_bubble.png", bubble()
     yield "Bubble_Fishing.plist", Particles(
         "particle_pond_bubble.png", count=5, duration=-1, lifespan=(4, 0.5), speed=(42, 10),
@@ -154,4 +154,4 @@ def files():
     yield "Fish_Catch.mp3", effect(splash())
     # The question follows the munch by 0.3 s, and the number follows the question by 0.7 s.
     yield "Cat_Eat_Sound.mp3", effect(munch(), longest=0.3)
-    yield "CatchtheNumber.mp3", voice(Speech("Catch number", 1.25), longest=0.7)
+    yield "CatchtheNumber.mp3", voice(Speech("Catch number", 1.32))

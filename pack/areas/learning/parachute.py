@@ -1,7 +1,7 @@
 """The parachute game's sky, its parachute, and the eight animals that ride it."""
 
-from kit.palette import (BLUE, CREAM, FAR_GRASS, GRASS, GREEN, INK, ORANGE, PINK, PURPLE, RAINBOW,
-                         RED, SKY_BLUE, WHITE, YELLOW, darker, lighter, mix)
+from kit.palette import (BLUE, CREAM, FAR_GRASS, GRASS, GREEN, INK, ORANGE, PINK, PURPLE, RED,
+                         SKY_BLUE, WHITE, YELLOW, darker, lighter, mix)
 from kit.pictures import Picture, background
 from kit.scenery import bush, cloud, flower, hill, sky, tree, tuft
 from kit.speech import voice
@@ -46,8 +46,9 @@ def drifting_cloud(scale, flip):
 
 
 def rainbow():
+    bands = (RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)
     return "".join(circle(568, 560, 330 - 15 * i, "none", stroke=lighter(colour, 0.62),
-                          stroke_width=16) for i, colour in enumerate(RAINBOW[:6]))
+                          stroke_width=16) for i, colour in enumerate(bands))
 
 
 def landing_field():

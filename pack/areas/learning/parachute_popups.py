@@ -4,7 +4,8 @@ from kit import widgets
 from kit.palette import BLUE, GREEN, NIGHT, ORANGE, PINK, WHITE, WOOD, YELLOW, darker, lighter
 from kit.pictures import SCREEN, Picture, background, from_set
 from kit.sounds import effect, tune
-from kit.svg import circle, clipped, element, line, mirrored, polar, polygon, rect, star, text
+from kit.svg import (circle, clipped, element, line, mirrored, place, polar, polygon, rect, star,
+                     text)
 
 GLOCKENSPIEL = 9
 BUTTONS = {
@@ -26,11 +27,12 @@ def sunburst(size=900):
     return Picture(size, size, clipped(glow, rays))
 
 
-def banner(words, width, colour):
+def banner(words, width, colour, headroom=0):
+    """Headroom makes it hang lower than the point where the game puts it."""
     tail = polygon([(4, 16), (50, 16), (50, 64), (4, 64), (18, 40)], darker(colour), 2)
-    return Picture(width, 68, tail + mirrored(tail, width / 2)
-                   + rect(32, 2, width - 64, 56, colour, 10)
-                   + text(words, width / 2, 30, 40, WHITE, darker(colour, 0.35), 2.5))
+    ribbon = (tail + mirrored(tail, width / 2) + rect(32, 2, width - 64, 56, colour, 10)
+              + text(words, width / 2, 30, 40, WHITE, darker(colour, 0.35), 2.5))
+    return Picture(width, 68 + headroom, place(ribbon, 0, headroom))
 
 
 def prize_star(fill, edge, shine=""):
@@ -47,7 +49,7 @@ def files():
 
     yield "time_out.png", banner("Time's up!", 320, BLUE)
     yield "Level_timer.png", from_set("alarm-clock", 136)
-    yield "level_complete.png", banner("You did it!", 340, PINK)
+    yield "level_complete.png", banner("You did it!", 340, PINK, headroom=24)
     yield "blank_star.png", prize_star(lighter(WOOD, 0.7), lighter(WOOD, 0.25))
     yield "Level_star.png", prize_star(YELLOW, ORANGE, line("M24 40L39 37 47 21", WHITE, 4,
                                                             opacity=0.75))
