@@ -2,6 +2,8 @@
 
 #include "activities/creative/phone_items.h"
 #include "activities/creative/phone_menu.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -27,6 +29,8 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Puzzles
 
 // Learning games
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 

@@ -16,6 +16,8 @@ public:
     // Puzzles
 
     // Learning games
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
 

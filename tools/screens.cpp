@@ -16,6 +16,8 @@ constexpr NamedScreen kScreens[] = {
     // Puzzles
 
     // Learning games
+    {"Hungry_Cat", SceneManager::OnHungry_Cat},
+    {"Parashoot", SceneManager::OnParashoot},
 
     // Music
 
