@@ -1,5 +1,9 @@
 #include "app/navigation.h"
 
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "activities/music/farm_rhyme.h"
 #include "activities/music/johny_rhyme.h"
 #include "activities/music/star_rhyme.h"
@@ -28,6 +32,8 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Puzzles
 
 // Learning games
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
@@ -35,5 +41,7 @@ void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
 void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

@@ -16,6 +16,8 @@ public:
     // Puzzles
 
     // Learning games
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
     static void OnOldmacDonal();
@@ -23,6 +25,8 @@ public:
     static void OnJoney_Joney();
 
     // Creative play
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo

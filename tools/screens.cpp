@@ -16,6 +16,8 @@ constexpr NamedScreen kScreens[] = {
     // Puzzles
 
     // Learning games
+    {"Hungry_Cat", SceneManager::OnHungry_Cat},
+    {"Parashoot", SceneManager::OnParashoot},
 
     // Music
     {"OldmacDonal", SceneManager::OnOldmacDonal},
@@ -23,6 +25,8 @@ constexpr NamedScreen kScreens[] = {
     {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
+    {"MainMenu", SceneManager::OnMainMenu},
+    {"PlayArea", SceneManager::OnPlayArea},
 };
 
 constexpr NamedGlobal kGlobals[] = {
