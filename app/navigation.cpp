@@ -1,5 +1,8 @@
 #include "app/navigation.h"
 
+#include "activities/balloons/letter_balloons.h"
+#include "activities/balloons/number_balloons.h"
+#include "activities/learning/alphabet_book.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -21,10 +24,13 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // World around me
 
 // Balloons
+void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
 
 // Learning games
+void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
 
 // Music
 
