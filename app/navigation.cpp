@@ -2,7 +2,11 @@
 
 #include "activities/balloons/letter_balloons.h"
 #include "activities/balloons/number_balloons.h"
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
 #include "activities/learning/alphabet_book.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -31,9 +35,13 @@ void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Learning games
 void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 
 // Creative play
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

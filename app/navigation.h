@@ -19,10 +19,14 @@ public:
 
     // Learning games
     static void OnLearn_Part1();
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
 
     // Creative play
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo

@@ -19,10 +19,14 @@ constexpr NamedScreen kScreens[] = {
 
     // Learning games
     {"Learn_Part1", SceneManager::OnLearn_Part1},
+    {"Hungry_Cat", SceneManager::OnHungry_Cat},
+    {"Parashoot", SceneManager::OnParashoot},
 
     // Music
 
     // Creative play
+    {"MainMenu", SceneManager::OnMainMenu},
+    {"PlayArea", SceneManager::OnPlayArea},
 };
 
 constexpr NamedGlobal kGlobals[] = {
