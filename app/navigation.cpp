@@ -1,7 +1,10 @@
 #include "app/navigation.h"
 
+#include "activities/balloons/letter_balloons.h"
+#include "activities/balloons/number_balloons.h"
 #include "activities/creative/phone_items.h"
 #include "activities/creative/phone_menu.h"
+#include "activities/learning/alphabet_book.h"
 #include "activities/learning/number_fishing.h"
 #include "activities/learning/parachute_game.h"
 #include "activities/music/farm_rhyme.h"
@@ -28,10 +31,13 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // World around me
 
 // Balloons
+void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
 
 // Learning games
+void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
 void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
 void SceneManager::OnParashoot() { open<Parashoot>(); }
 

@@ -12,10 +12,13 @@ public:
     // World around me
 
     // Balloons
+    static void OnTapping_Number();
+    static void OnTapping_Object();
 
     // Puzzles
 
     // Learning games
+    static void OnLearn_Part1();
     static void OnHungry_Cat();
     static void OnParashoot();
 

@@ -12,10 +12,13 @@ constexpr NamedScreen kScreens[] = {
     // World around me
 
     // Balloons
+    {"Tapping_Number", SceneManager::OnTapping_Number},
+    {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
 
     // Learning games
+    {"Learn_Part1", SceneManager::OnLearn_Part1},
     {"Hungry_Cat", SceneManager::OnHungry_Cat},
     {"Parashoot", SceneManager::OnParashoot},
 
