@@ -1,5 +1,15 @@
 #include "app/navigation.h"
 
+#include "activities/balloons/letter_balloons.h"
+#include "activities/balloons/number_balloons.h"
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
+#include "activities/learning/alphabet_book.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
+#include "activities/music/farm_rhyme.h"
+#include "activities/music/johny_rhyme.h"
+#include "activities/music/star_rhyme.h"
 #include "activities/world_around_me/animal_partners.h"
 #include "activities/world_around_me/body_builder.h"
 #include "activities/world_around_me/find_the_danger.h"
@@ -38,13 +48,23 @@ void SceneManager::Onworld_around_me_DangerObj() { open<world_around_me_DangerOb
 void SceneManager::Onworld_around_me_Monsoon() { open<world_around_me_Monsoon>(); }
 
 // Balloons
+void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
 
 // Learning games
+void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
+void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
+void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
+void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

@@ -21,14 +21,24 @@ public:
     static void Onworld_around_me_Monsoon();
 
     // Balloons
+    static void OnTapping_Number();
+    static void OnTapping_Object();
 
     // Puzzles
 
     // Learning games
+    static void OnLearn_Part1();
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
+    static void OnOldmacDonal();
+    static void OnTwinckle_LittleStar();
+    static void OnJoney_Joney();
 
     // Creative play
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo

@@ -21,14 +21,24 @@ constexpr NamedScreen kScreens[] = {
     {"world_around_me_Monsoon", SceneManager::Onworld_around_me_Monsoon},
 
     // Balloons
+    {"Tapping_Number", SceneManager::OnTapping_Number},
+    {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
 
     // Learning games
+    {"Learn_Part1", SceneManager::OnLearn_Part1},
+    {"Hungry_Cat", SceneManager::OnHungry_Cat},
+    {"Parashoot", SceneManager::OnParashoot},
 
     // Music
+    {"OldmacDonal", SceneManager::OnOldmacDonal},
+    {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
+    {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
+    {"MainMenu", SceneManager::OnMainMenu},
+    {"PlayArea", SceneManager::OnPlayArea},
 };
 
 constexpr NamedGlobal kGlobals[] = {

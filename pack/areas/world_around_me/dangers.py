@@ -61,9 +61,9 @@ DANGEROUS = (
     hot_iron, broken_bottle, boiling_pot, "snake",
 )
 HARMLESS = (
-    "teddy-bear", "soccer-ball", "red-apple", "watermelon", "tulip", "butterfly", "rainbow", "socks",
-    "t-shirt", "open-book", "kite", "baby-chick", "rabbit", "drum", "puzzle-piece", "billed-cap",
-    "strawberry", "baby-bottle",
+    "teddy-bear", "soccer-ball", "red-apple", "watermelon", "tulip", "butterfly", "rainbow",
+    "socks", "t-shirt", "open-book", "kite", "baby-chick", "rabbit", "drum", "puzzle-piece",
+    "billed-cap", "strawberry", "baby-bottle",
 )
 
 
