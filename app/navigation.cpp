@@ -1,5 +1,9 @@
 #include "app/navigation.h"
 
+#include "activities/creative/colouring_book.h"
+#include "activities/puzzles/jigsaw.h"
+#include "activities/puzzles/jigsaw_chooser.h"
+#include "app/globals.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -23,11 +27,17 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Balloons
 
 // Puzzles
+void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
+void SceneManager::OnPuzzle_4_6_Screen() {
+    Puzzle_4_6_Back = 0;
+    open<Puzzle_4_6_Screen>();
+}
 
 // Learning games
 
 // Music
 
 // Creative play
+void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }
 
 }  // namespace tamblo

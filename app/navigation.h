@@ -14,12 +14,15 @@ public:
     // Balloons
 
     // Puzzles
+    static void OnCnt_ChooseBunch();
+    static void OnPuzzle_4_6_Screen();
 
     // Learning games
 
     // Music
 
     // Creative play
+    static void OnPlayArea_Fruit();
 };
 
 }  // namespace tamblo

@@ -14,12 +14,15 @@ constexpr NamedScreen kScreens[] = {
     // Balloons
 
     // Puzzles
+    {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
+    {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
 
     // Learning games
 
     // Music
 
     // Creative play
+    {"PlayArea_Fruit", SceneManager::OnPlayArea_Fruit},
 };
 
 constexpr NamedGlobal kGlobals[] = {
