@@ -40,6 +40,10 @@ bool isPencilChosen() { return Color_Index >= 1 && Color_Index <= std::ssize(kPe
 
 std::string artOf(const std::string& name) { return "Coloring_Screen_" + name + ".png"; }
 
+void saveToFileCallback(bool saved) {
+    if (saved) InterfaceJNI::Saveimage();
+}
+
 }  // namespace
 
 void PlayArea_Fruit::setUp() {
@@ -83,10 +87,14 @@ void PlayArea_Fruit::Next_Image_Call() {
         const int chosen = Color_Index - 1;
         pencils[chosen]->setPosition(GetPositionMin({kPencilOutX, kPencils[chosen].y}));
     }
-    // The outlines lie above the paint, so no scribble can hide them.
-    placeInProportion(numbered("Fruit_Line_%d.png", Level_Index_Pic), {690, 280}, 50, 0.57f);
+    ShowAlert_Call();
     setMark(previousArrow, Level_Index_Pic > 1 ? Arrow::Active : Arrow::Dimmed);
     setMark(nextArrow, Level_Index_Pic < kPageCount ? Arrow::Active : Arrow::Dimmed);
+}
+
+// The outlines lie above the paint, so no scribble can hide them.
+void PlayArea_Fruit::ShowAlert_Call() {
+    placeInProportion(numbered("Fruit_Line_%d.png", Level_Index_Pic), {690, 280}, 50, 0.57f);
 }
 
 void PlayArea_Fruit::TouchOnSprite() {
@@ -175,10 +183,7 @@ void PlayArea_Fruit::ImageGenerate1() {
     for (Sprite* control : controls) control->setVisible(false);
     picture.render(*parent());
     for (Sprite* control : controls) control->setVisible(true);
-
-    picture.saveToFile(kSavedPicture, [](bool saved) {
-        if (saved) InterfaceJNI::Saveimage();
-    });
+    picture.saveToFile(kSavedPicture, saveToFileCallback);
 }
 
 void PlayArea_Fruit::onBackKey() {

@@ -18,6 +18,7 @@ private:
     Sprite* placeInProportion(const std::string& picture, Vec2 design, int z = 0, float scale = 1);
     void addControls();
     void Next_Image_Call();
+    void ShowAlert_Call();
     void turnPage(int pages);
     void putPencilsBack();
     void tapPencil(int number);

@@ -48,7 +48,8 @@ def desk():
 
 def paper():
     """Paint can reach the top edge and come close to the others, so the sheet itself is bare."""
-    rings = "".join(circle(22, y, 5, darker(WOOD, 0.1)) + line(f"M22 {y}Q8 {y - 9} 3 {y + 1}", GREY, 5)
+    rings = "".join(circle(22, y, 5, darker(WOOD, 0.1))
+                    + line(f"M22 {y}Q8 {y - 9} 3 {y + 1}", GREY, 5)
                     for y in range(36, 470, 37))
     return Picture(560, 490, rect(8, 4, 552, 486, TEAL, 12) + rect(12, 4, 543, 480, "#DDD7D3", 8)
                    + rect(10, 0, 542, 480, PAPER, 6) + rings)
@@ -72,8 +73,9 @@ def files():
     pictures = {
         "colorbook_bg": desk(),
         "frame": paper(),
-        "colorpencil_frame": Picture(232, 480, widgets.board(232, 480, CREAM, YELLOW, 8)),
-        "button_frame": Picture(104, 480, widgets.board(104, 480, lighter(BLUE, 0.75), BLUE, 7)),
+        # These two are tall enough for a 4:3 window, which spreads out what they hold.
+        "colorpencil_frame": Picture(232, 570, widgets.board(232, 570, CREAM, YELLOW, 8)),
+        "button_frame": Picture(104, 556, widgets.board(104, 556, lighter(BLUE, 0.75), BLUE, 7)),
     }
     for name, (sign, colour) in BUTTONS.items():
         pictures[name] = widgets.button(sign, colour)

@@ -15,7 +15,7 @@ HEIGHT = 425
 RIM = 12
 ROWS = (RIM, HEIGHT / 2, HEIGHT - RIM)
 TAB_REACH = 47
-# The list's gaps do not grow with the window, so a card leaves room for its neighbours to grow into.
+# The list's gaps do not grow with the window, so each card brings a clear margin of its own.
 CARD_SHARE = 0.84
 
 
@@ -72,7 +72,7 @@ class Cut:
         outline = self.outline(piece)
         edges = "".join(line(outline, colour, width, opacity=opacity)
                         + self.window("none", stroke=colour, stroke_width=width, opacity=opacity)
-                        for colour, width, opacity in ((WHITE, 9, 0.45), (INK, 3.5, 0.7)))
+                        for colour, width, opacity in ((WHITE, 6, 0.3), (INK, 2.6, 0.6)))
         return clipped(clipped(scene + edges, path(outline, WHITE)), self.window(WHITE))
 
     def size(self, piece):

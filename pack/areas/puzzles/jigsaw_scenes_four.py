@@ -29,7 +29,7 @@ def fish():
 def kitten():
     window = (rect(0, 0, 150, 140, WHITE, 10) + rect(10, 10, 130, 120, SKY_BLUE, 4)
               + sun(48, 44, 0.42) + cloud(104, 102, 0.4) + line("M75 6V134M6 70H144", WHITE, 7))
-    return (room(lighter(PURPLE, 0.62), WOOD) + place(window, 36, 44)
+    return (room(lighter(SKY_BLUE, 0.68), WOOD) + place(window, 36, 44)
             + noto("framed-picture", 520, 88, 104) + standing("potted-plant", 540, 326, 130)
             + ellipse(300, 366, 240, 42, TEAL) + ellipse(300, 366, 208, 30, lighter(TEAL))
             + standing("cat", 330, 384, 320) + standing("yarn", 112, 384, 112))
@@ -89,9 +89,9 @@ def monkey():
 def whale():
     return (sky() + sun(84, 80, 0.8) + cloud(440, 56, 0.55) + ground(232, SAND, 0)
             + noto("lighthouse", 526, 146, 190) + waves(216, lighter(SEA, 0.25))
-            + waves(290, SEA, 35) + noto("spouting-whale", 280, 194, 350)
+            + waves(290, SEA, 35) + noto("spouting-whale", 256, 194, 350)
             + waves(344, darker(SEA, 0.1)) + noto("tropical-fish", 520, 372, 76)
-            + noto("ring-buoy", 66, 318, 76) + ripples((190, 384), (350, 390)))
+            + noto("ring-buoy", 62, 344, 76) + ripples((190, 384), (350, 390)))
 
 
 def owl():

@@ -23,10 +23,10 @@ def farm():
             + rect(-42, -84, 84, 82, darker(RED)) + circle(0, -134, 19, YELLOW, stroke=WHITE,
                                                            stroke_width=6)
             + line("M-42-3V-84H42V-3ZL42-84M-42-84L42-3", WHITE, 6))
-    return (sky() + sun(96, 86, 0.85) + cloud(350, 62, 0.7) + fields(215) + fence(0, 520, 262)
-            + place(barn, 610, 256, 1.08) + standing("rooster", 196, 206, 96, flip=True)
+    return (sky() + sun(84, 78, 0.75) + cloud(350, 62, 0.7) + fields(215) + fence(0, 520, 262)
+            + place(barn, 610, 256, 1.08) + standing("rooster", 170, 206, 96, flip=True)
             + standing("cow", 372, 384, 290) + standing("pig", 116, 404, 160, flip=True)
-            + standing("ewe", 620, 404, 150) + standing("baby-chick", 510, 406, 50))
+            + standing("ewe", 634, 404, 150) + standing("baby-chick", 524, 406, 50))
 
 
 def reef():
@@ -43,8 +43,8 @@ def train():
         wheels = "".join(circle(x + dx, 346, 22, INK) + circle(x + dx, 346, 11, YELLOW)
                          for dx in (-46, 46))
         return (passenger + rect(x - 82, 258, 164, 80, colour, 12)
-                + rect(x - 88, 250, 176, 18, darker(colour), 9) + star(x, 298, 16, WHITE, rounding=2)
-                + wheels)
+                + rect(x - 88, 250, 176, 18, darker(colour), 9)
+                + star(x, 298, 16, WHITE, rounding=2) + wheels)
 
     sleepers = "".join(rect(x, 372, 26, 14, BROWN, 3) for x in range(4, WIDTH, 44))
     return (sky() + sun(664, 72, 0.7) + mountain(330, 270, 190, lighter(PURPLE, 0.4))
@@ -61,7 +61,7 @@ def savannah():
     return (sky("#FFC978", CREAM) + sun(384, 78, 0.8) + fields(232, "#EBD98A", "#DCCB6A")
             + place(acacia, 604, 250, 1.05) + standing("giraffe", 156, 396, 360, flip=True)
             + standing("zebra", 392, 380, 240) + ellipse(620, 376, 130, 40, SEA)
-            + standing("flamingo", 630, 390, 170) + ripples((654, 380))
+            + standing("flamingo", 654, 390, 150) + ripples((560, 374))
             + tufts((250, 400), (470, 404), (40, 380)))
 
 
@@ -108,7 +108,7 @@ def garden():
             + standing("sunflower", 140, 392, 310) + noto("butterfly", 376, 110, 170, 14)
             + noto("honeybee", 560, 160, 100) + standing("snail", 366, 400, 180)
             + standing("tulip", 660, 392, 160) + standing("mushroom", 540, 402, 110)
-            + noto("lady-beetle", 242, 384, 52, 50))
+            + noto("lady-beetle", 52, 384, 52, 50))
 
 
 def fairy_tale():
