@@ -1,6 +1,10 @@
 #include "app/navigation.h"
 
 #include "activities/creative/colouring_book.h"
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "activities/puzzles/jigsaw.h"
 #include "activities/puzzles/jigsaw_chooser.h"
 #include "app/globals.h"
@@ -34,10 +38,14 @@ void SceneManager::OnPuzzle_4_6_Screen() {
 }
 
 // Learning games
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 
 // Creative play
 void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

@@ -18,11 +18,15 @@ public:
     static void OnPuzzle_4_6_Screen();
 
     // Learning games
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
 
     // Creative play
     static void OnPlayArea_Fruit();
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo

@@ -18,11 +18,15 @@ constexpr NamedScreen kScreens[] = {
     {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
 
     // Learning games
+    {"Hungry_Cat", SceneManager::OnHungry_Cat},
+    {"Parashoot", SceneManager::OnParashoot},
 
     // Music
 
     // Creative play
     {"PlayArea_Fruit", SceneManager::OnPlayArea_Fruit},
+    {"MainMenu", SceneManager::OnMainMenu},
+    {"PlayArea", SceneManager::OnPlayArea},
 };
 
 constexpr NamedGlobal kGlobals[] = {
