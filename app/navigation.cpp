@@ -1,5 +1,6 @@
 #include "app/navigation.h"
 
+#include "activities/puzzles/vehicle_puzzle.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -23,6 +24,7 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Balloons
 
 // Puzzles
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
 

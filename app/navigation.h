@@ -14,6 +14,7 @@ public:
     // Balloons
 
     // Puzzles
+    static void OnVehiclePuzzleScreen();
 
     // Learning games
 

@@ -14,6 +14,7 @@ constexpr NamedScreen kScreens[] = {
     // Balloons
 
     // Puzzles
+    {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
 
     // Learning games
 
