@@ -90,13 +90,13 @@ def lift_base():
 
 def lift_deck():
     """Seen from above, and deep enough for the wheels to stand on it in a window of any shape."""
-    top = polygon([(62, 6), (718, 6), (774, 120), (6, 120)], lighter(BLUE, 0.62), 4)
-    studs = "".join(ellipse(390 + (column + row % 2 / 2 - 0.25) * (42 + 1.6 * row),
-                            18 + 22 * row, 6, 2.5, lighter(BLUE, 0.45))
+    top = polygon([(68, 6), (712, 6), (774, 134), (6, 134)], lighter(BLUE, 0.62), 4)
+    studs = "".join(ellipse(390 + (column + row % 2 / 2 - 0.25) * (41 + 1.8 * row),
+                            20 + 25 * row, 6, 2.5, lighter(BLUE, 0.45))
                     for row in range(5) for column in range(-7, 8))
-    lip = rect(1, 120, 778, 18, YELLOW, 6)
-    stripes = "".join(path(f"M{x} 138l18-18h20l-18 18Z", INK) for x in range(-10, 780, 44))
-    return Picture(780, 168, top + studs + lip + clipped(stripes, lip))
+    lip = rect(1, 134, 778, 18, YELLOW, 6)
+    stripes = "".join(path(f"M{x} 152l18-18h20l-18 18Z", INK) for x in range(-10, 780, 44))
+    return Picture(780, 196, top + studs + lip + clipped(stripes, lip))
 
 
 def tray():
