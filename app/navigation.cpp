@@ -1,5 +1,9 @@
 #include "app/navigation.h"
 
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "activities/puzzles/vehicle_puzzle.h"
 #include "app/hub.h"
 
@@ -27,9 +31,13 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 
 // Creative play
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

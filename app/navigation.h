@@ -17,10 +17,14 @@ public:
     static void OnVehiclePuzzleScreen();
 
     // Learning games
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
 
     // Creative play
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo
