@@ -10,6 +10,7 @@
 #include "activities/music/farm_rhyme.h"
 #include "activities/music/johny_rhyme.h"
 #include "activities/music/star_rhyme.h"
+#include "activities/puzzles/vehicle_puzzle.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -35,6 +36,7 @@ void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
 void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
 void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }

@@ -16,6 +16,7 @@ public:
     static void OnTapping_Object();
 
     // Puzzles
+    static void OnVehiclePuzzleScreen();
 
     // Learning games
     static void OnLearn_Part1();

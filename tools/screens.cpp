@@ -16,6 +16,7 @@ constexpr NamedScreen kScreens[] = {
     {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
+    {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
 
     // Learning games
     {"Learn_Part1", SceneManager::OnLearn_Part1},
