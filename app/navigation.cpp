@@ -1,12 +1,19 @@
 #include "app/navigation.h"
 
+#include "activities/balloons/letter_balloons.h"
+#include "activities/balloons/number_balloons.h"
 #include "activities/creative/colouring_book.h"
 #include "activities/creative/phone_items.h"
 #include "activities/creative/phone_menu.h"
+#include "activities/learning/alphabet_book.h"
 #include "activities/learning/number_fishing.h"
 #include "activities/learning/parachute_game.h"
+#include "activities/music/farm_rhyme.h"
+#include "activities/music/johny_rhyme.h"
+#include "activities/music/star_rhyme.h"
 #include "activities/puzzles/jigsaw.h"
 #include "activities/puzzles/jigsaw_chooser.h"
+#include "activities/puzzles/vehicle_puzzle.h"
 #include "app/globals.h"
 #include "app/hub.h"
 
@@ -29,6 +36,8 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // World around me
 
 // Balloons
+void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
 void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
@@ -36,12 +45,17 @@ void SceneManager::OnPuzzle_4_6_Screen() {
     Puzzle_4_6_Back = 0;
     open<Puzzle_4_6_Screen>();
 }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
+void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
 void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
 void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
+void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
+void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
+void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
 void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }

@@ -12,16 +12,23 @@ constexpr NamedScreen kScreens[] = {
     // World around me
 
     // Balloons
+    {"Tapping_Number", SceneManager::OnTapping_Number},
+    {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
     {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
     {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
+    {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
 
     // Learning games
+    {"Learn_Part1", SceneManager::OnLearn_Part1},
     {"Hungry_Cat", SceneManager::OnHungry_Cat},
     {"Parashoot", SceneManager::OnParashoot},
 
     // Music
+    {"OldmacDonal", SceneManager::OnOldmacDonal},
+    {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
+    {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
     {"PlayArea_Fruit", SceneManager::OnPlayArea_Fruit},
