@@ -2,6 +2,7 @@
 
 #include "activities/balloons/letter_balloons.h"
 #include "activities/balloons/number_balloons.h"
+#include "activities/creative/colouring_book.h"
 #include "activities/creative/phone_items.h"
 #include "activities/creative/phone_menu.h"
 #include "activities/learning/alphabet_book.h"
@@ -10,6 +11,9 @@
 #include "activities/music/farm_rhyme.h"
 #include "activities/music/johny_rhyme.h"
 #include "activities/music/star_rhyme.h"
+#include "activities/puzzles/jigsaw.h"
+#include "activities/puzzles/jigsaw_chooser.h"
+#include "activities/puzzles/vehicle_puzzle.h"
 #include "activities/world_around_me/animal_partners.h"
 #include "activities/world_around_me/body_builder.h"
 #include "activities/world_around_me/find_the_danger.h"
@@ -18,6 +22,7 @@
 #include "activities/world_around_me/picture_pairs.h"
 #include "activities/world_around_me/school_objects.h"
 #include "activities/world_around_me/seasons_quiz.h"
+#include "app/globals.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -52,6 +57,12 @@ void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
 void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
+void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
+void SceneManager::OnPuzzle_4_6_Screen() {
+    Puzzle_4_6_Back = 0;
+    open<Puzzle_4_6_Screen>();
+}
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
 void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
@@ -64,6 +75,7 @@ void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
 void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
+void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnPlayArea() { open<PlayArea>(); }
 

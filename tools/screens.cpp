@@ -25,6 +25,9 @@ constexpr NamedScreen kScreens[] = {
     {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
+    {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
+    {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
+    {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
 
     // Learning games
     {"Learn_Part1", SceneManager::OnLearn_Part1},
@@ -37,6 +40,7 @@ constexpr NamedScreen kScreens[] = {
     {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
+    {"PlayArea_Fruit", SceneManager::OnPlayArea_Fruit},
     {"MainMenu", SceneManager::OnMainMenu},
     {"PlayArea", SceneManager::OnPlayArea},
 };
