@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "activities/music/instrument_menu.h"
+#include "activities/music/instrument_player.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -27,6 +29,8 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Learning games
 
 // Music
+void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 
 // Creative play
 

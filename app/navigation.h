@@ -18,6 +18,8 @@ public:
     // Learning games
 
     // Music
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnMusic_Intrument();
 
     // Creative play
 };

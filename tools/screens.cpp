@@ -18,6 +18,8 @@ constexpr NamedScreen kScreens[] = {
     // Learning games
 
     // Music
+    {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+    {"Music_Intrument", SceneManager::OnMusic_Intrument},
 
     // Creative play
 };
