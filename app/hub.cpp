@@ -22,17 +22,17 @@ struct Icon {
 // Icon 1 stands at the bottom right. They go on leftwards, three to a row, and then upwards.
 constexpr Icon kIcons[] = {
     {kLowerHalf, nullptr},                                      // 1 world around me
-    {kLowerHalf, nullptr},                                      // 2 number fishing
+    {kLowerHalf, SceneManager::OnHungry_Cat},                   // 2 number fishing
     {kLowerHalf, nullptr},                                      // 3 vehicle puzzle
     {kLowerHalf, nullptr},                                      // 4 number balloons
-    {kLowerHalf, nullptr},                                      // 5 parachutes
+    {kLowerHalf, SceneManager::OnParashoot},                    // 5 parachutes
     {kLowerHalf, nullptr},                                      // 6 letter balloons
     {kAsBefore, nullptr},                                       // 7 alphabet book
     {kUpperHalf, nullptr},                                      // 8 colouring book
     {kUpperHalf, nullptr},                                      // 9 jigsaws
     {kUpperHalf, nullptr},                                      // 10 nursery rhymes
     {kUpperHalf, SceneManager::OnMusic_Intrument_LevelScreen},  // 11 instruments
-    {kUpperHalf, nullptr},                                      // 12 toy phone
+    {kUpperHalf, SceneManager::OnMainMenu},                     // 12 toy phone
 };
 
 Vec2 placeOf(int icon) {

@@ -1,5 +1,9 @@
 #include "app/navigation.h"
 
+#include "activities/creative/phone_items.h"
+#include "activities/creative/phone_menu.h"
+#include "activities/learning/number_fishing.h"
+#include "activities/learning/parachute_game.h"
 #include "activities/music/instrument_menu.h"
 #include "activities/music/instrument_player.h"
 #include "app/hub.h"
@@ -27,11 +31,15 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // Puzzles
 
 // Learning games
+void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
+void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 
 // Creative play
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
 
 }  // namespace tamblo

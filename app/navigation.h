@@ -16,12 +16,16 @@ public:
     // Puzzles
 
     // Learning games
+    static void OnHungry_Cat();
+    static void OnParashoot();
 
     // Music
     static void OnMusic_Intrument_LevelScreen();
     static void OnMusic_Intrument();
 
     // Creative play
+    static void OnMainMenu();
+    static void OnPlayArea();
 };
 
 }  // namespace tamblo

@@ -22,9 +22,9 @@ SettingsFanOut::SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step)
     SoundCheck(button(Item::Sound));
 }
 
-std::optional<SettingsFanOut::Item> SettingsFanOut::itemAt(Vec2 point) const {
-    for (int i = 0; i <= kOutermost; ++i) {
-        if (buttons_[i]->boxContains(point)) return static_cast<Item>(i);
+std::optional<SettingsFanOut::Item> SettingsFanOut::itemAt(Vec2 point, const Order& order) const {
+    for (const Item item : order) {
+        if (button(item).boxContains(point)) return item;
     }
     return std::nullopt;
 }

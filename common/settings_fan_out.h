@@ -14,13 +14,16 @@ class SettingsFanOut {
 public:
     // From the base outwards.
     enum class Item { Settings, Home, Sound, Rate, Share };
+    using Order = std::array<Item, 5>;
+    static constexpr Order kFromTheBase{Item::Settings, Item::Home, Item::Sound, Item::Rate,
+                                        Item::Share};
 
     // Adds the buttons to the scene, closed. The base and the step are in design units.
     SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step);
 
     Sprite& button(Item item) const { return *buttons_[static_cast<std::size_t>(item)]; }
-    // The first button, from the base outwards, whose box holds the point.
-    std::optional<Item> itemAt(Vec2 point) const;
+    // The first button in that order whose box holds the point.
+    std::optional<Item> itemAt(Vec2 point, const Order& order = kFromTheBase) const;
     // Opens the fan or closes it. The scene's touch is off while it moves.
     void MenuAnimation();
 

@@ -16,6 +16,8 @@ public:
     explicit Scene(std::shared_ptr<Layer> layer) : layer_(*addChild(std::move(layer))) {}
 
     Layer& layer() const { return layer_; }
+    // The class of its layer.
+    std::string name() const;
 
 private:
     Layer& layer_;

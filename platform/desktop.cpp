@@ -32,7 +32,8 @@ Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
       graphics_(assets_, options.size, view),
       audio_(assets_),
       chance_(std::random_device()()),
-      director_({graphics_, audio_, chance_, assets_}),
+      director_({graphics_, audio_, chance_, assets_,
+                 [](const Scene& scene) { debugLog("scene", scene.name()); }}),
       host_(foldersFor(options), [](const std::string& method) { debugLog("host", method); }) {
     Application::instance()->ConfigureGLContext();
     if (!Application::instance()->OnLaunch()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/hush.h"
+
 namespace tamblo {
 namespace {
 
@@ -15,6 +17,7 @@ int repeatsFor(Play play) { return play == Play::Looped ? -1 : 0; }
 }  // namespace
 
 SdlAudio::SdlAudio(const AssetFolder& assets) : assets_(assets) {
+    const Hush hush;
     hasDevice_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
     if (hasDevice_) Mix_AllocateChannels(kChannels);
 }

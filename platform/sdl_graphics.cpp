@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/hush.h"
 #include "platform/pixels.h"
 
 namespace tamblo {
@@ -63,9 +64,6 @@ SdlGraphics::SdlGraphics(const AssetFolder& assets, Size size, View view)
 SdlGraphics::~SdlGraphics() {
     fonts_.clear();
     TTF_Quit();
-    renderer_.reset();
-    window_.reset();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlGraphics::openView(const std::string& title, const GLContextAttributes& attributes) {
@@ -88,8 +86,7 @@ bool SdlGraphics::startVideo() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 
-    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted_) {
+    if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure_ = SDL_GetError();
         return false;
     }
@@ -108,6 +105,9 @@ bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
     failure_ = renderer_ ? "" : SDL_GetError();
     if (!renderer_) return false;
+    // This keeps OpenGL loaded for the life of the process: Mesa is slow to load, and leaks when it
+    // is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
 
     SDL_RenderSetLogicalSize(renderer_.get(), whole(size_.width), whole(size_.height));
     // Only SDL's last resort, its software renderer, cannot blend premultiplied colours.

@@ -53,7 +53,6 @@ private:
     const Size size_;
     const View view_;
     std::string failure_;
-    bool videoStarted_ = false;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;

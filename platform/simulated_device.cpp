@@ -1,7 +1,5 @@
 #include "platform/simulated_device.h"
 
-#include <cxxabi.h>
-
 #include "engine/application.h"
 #include "platform/sdl_graphics.h"
 
@@ -61,13 +59,6 @@ private:
     Music music_ = Music::Stopped;
 };
 
-std::string classNameOf(const Layer& layer) {
-    const SdlHandle<char, std::free> full(
-        abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr));
-    const std::string name = full.get();
-    return name.substr(name.rfind(':') + 1);
-}
-
 void collectDrawn(const Node& node, std::vector<const Node*>& drawn) {
     if (!node.isVisible()) return;
     const auto collect = [&](const Node& child) { collectDrawn(child, drawn); };
@@ -94,7 +85,7 @@ SimulatedDevice::SimulatedDevice(const DeviceOptions& options, std::uint32_t see
       host_({dataFolder(), dataFolder() / "pictures"},
             [this](const std::string& method) { report("host", method); }),
       director_({*graphics_, *audio_, chance_, *assets_, [this](const Scene& scene) {
-                     sceneName_ = classNameOf(scene.layer());
+                     sceneName_ = scene.name();
                      report("scene", sceneName_);
                  }}) {
     Application::instance()->ConfigureGLContext();

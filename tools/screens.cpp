@@ -16,12 +16,16 @@ constexpr NamedScreen kScreens[] = {
     // Puzzles
 
     // Learning games
+    {"Hungry_Cat", SceneManager::OnHungry_Cat},
+    {"Parashoot", SceneManager::OnParashoot},
 
     // Music
     {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
     {"Music_Intrument", SceneManager::OnMusic_Intrument},
 
     // Creative play
+    {"MainMenu", SceneManager::OnMainMenu},
+    {"PlayArea", SceneManager::OnPlayArea},
 };
 
 constexpr NamedGlobal kGlobals[] = {

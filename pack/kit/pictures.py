@@ -65,12 +65,14 @@ class Piece(Recipe):
         share_x, share_y = self.anchor[0], 1 - self.anchor[1]
         width = _span(x - canvas_x - left, canvas_x + right - x, share_x, self.at_least[0])
         height = _span(y - canvas_y - top, canvas_y + bottom - y, share_y, self.at_least[1])
-        path.write_bytes(render(self.body, x - share_x * width, y - share_y * height, width, height))
+        path.write_bytes(render(self.body, x - share_x * width, y - share_y * height, width,
+                                height))
 
 
 def _span(before, after, share, at_least):
     """An even length that reaches both ways from a point lying at that share of it."""
-    needs = [(reach + 1) / room for reach, room in ((before, share), (after, 1 - share)) if room > 0]
+    needs = [(reach + 1) / room for reach, room in ((before, share), (after, 1 - share))
+             if room > 0]
     return 2 * math.ceil(max(at_least, *needs) / 2)
 
 

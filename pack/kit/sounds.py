@@ -104,7 +104,7 @@ class Score(Sound):
     def generate(self):
         with tempfile.TemporaryDirectory() as folder:
             score, midi = Path(folder, "score.abc"), Path(folder, "score.mid")
-            score.write_text("\n".join(line.strip() for line in self.abc.strip().splitlines()) + "\n")
+            score.write_text("".join(line.strip() + "\n" for line in self.abc.strip().splitlines()))
             report = run("abc2midi", score, "-o", midi).decode()
             if "Error" in report or "Warning" in report:
                 raise ValueError(report)
@@ -138,7 +138,8 @@ class Notes(Sound):
             track += bytes((0x80 | wait >> 14, 0x80 | wait >> 7 & 0x7F, wait & 0x7F)) + message
         with tempfile.TemporaryDirectory() as folder:
             midi = Path(folder, "notes.mid")
-            midi.write_bytes(struct.pack(">4sI3H4sI", b"MThd", 6, 0, 1, 500, b"MTrk", len(track)) + track)
+            header = struct.pack(">4sI3H4sI", b"MThd", 6, 0, 1, 500, b"MTrk", len(track))
+            midi.write_bytes(header + track)
             return _play_midi(midi)
 
 
@@ -157,7 +158,8 @@ class Filtered(Sound):
         return (self.source,)
 
     def generate(self):
-        return sox(*RAW, "-", *RAW, "-", *self.effects.split(), stdin=self.source.samples().tobytes())
+        return sox(*RAW, "-", *RAW, "-", *self.effects.split(),
+                   stdin=self.source.samples().tobytes())
 
 
 class Mix(Sound):

@@ -52,7 +52,8 @@ class Speech(Sound):
         def as_word(match):
             digest = hashlib.sha1(match[1].encode()).digest()
             word = "zq" + "".join("aeiou"[byte % 5] + "bdgkm"[byte // 5 % 5] for byte in digest[:5])
-            entries.append(f"(lex.add.entry (list \"{word}\" nil (lex.syllabify.phstress '({match[1]}))))")
+            syllables = f"(lex.syllabify.phstress '({match[1]}))"
+            entries.append(f'(lex.add.entry (list "{word}" nil {syllables}))')
             return word
 
         words = re.sub(r"\{([a-z0-9 ]+)\}", as_word, self.text).replace('"', "")
@@ -87,6 +88,5 @@ def record(recipes, folder):
 
 
 def phones_of(texts):
-    return _festival(
-        f'(format t "%l\\n" (mapcar item.name (utt.relation.items {Speech(text).utterance()} \'Segment)))'
-        for text in texts)
+    segments = (f"(utt.relation.items {Speech(text).utterance()} 'Segment)" for text in texts)
+    return _festival(f'(format t "%l\\n" (mapcar item.name {items}))' for items in segments)

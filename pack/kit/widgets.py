@@ -5,7 +5,8 @@ from .pictures import Picture
 from .svg import circle, group, line, path, place, polygon, rect, star, turned
 
 # Each sign is white, and about 44 units across around the origin.
-ARROW_LEFT = polygon([(-18, 0), (-2, -16), (-2, -5), (16, -5), (16, 5), (-2, 5), (-2, 16)], WHITE, 3)
+ARROW_LEFT = polygon([(-18, 0), (-2, -16), (-2, -5), (16, -5), (16, 5), (-2, 5), (-2, 16)], WHITE,
+                     3)
 ARROW_RIGHT = place(ARROW_LEFT, flip=True)
 HOME = polygon([(0, -18), (19, -1), (12, -1), (12, 15), (6, 15), (6, 3), (-6, 3), (-6, 15),
                 (-12, 15), (-12, -1), (-19, -1)], WHITE, 2)
@@ -24,7 +25,8 @@ CROSS = line("M-12-12L12 12M12-12L-12 12", WHITE, 9)
 
 def round_button(sign, colour, x=38, y=38, size=76):
     face = (circle(0, 1.5, 36, INK, opacity=0.22) + circle(0, -1, 36, WHITE)
-            + circle(0, -1, 32, darker(colour)) + path("M-32-1A32 32 0 0 1 32-1A32 27 0 0 1-32-1Z", colour)
+            + circle(0, -1, 32, darker(colour))
+            + path("M-32-1A32 32 0 0 1 32-1A32 27 0 0 1-32-1Z", colour)
             + line("M-24-15A28 28 0 0 1-9-27", lighter(colour, 0.55), 3.5))
     return place(face + place(sign, 0, -2), x, y, size / 76)
 

@@ -30,7 +30,8 @@ def bunting():
 
             first, last = on_cord((flag + 0.18) / 6), on_cord((flag + 0.82) / 6)
             tip = ((first[0] + last[0]) / 2, (first[1] + last[1]) / 2 + 21)
-            flags += polygon([first, last, tip], lighter(RAINBOW[(6 * index + flag) % 8], 0.15), 1.5)
+            flags += polygon([first, last, tip], lighter(RAINBOW[(6 * index + flag) % 8], 0.15),
+                             1.5)
     return Picture(1136, 90, cord + flags)
 
 
@@ -44,7 +45,8 @@ def files():
         yield name, Picture(40, 40, "")
 
     # White, so that a particle file can give them any colour.
-    yield "particle_ribbon.png", Picture(48, 48, line("M8 40C10 18 24 34 24 24S38 30 40 8", WHITE, 9))
+    yield "particle_ribbon.png", Picture(48, 48,
+                                         line("M8 40C10 18 24 34 24 24S38 30 40 8", WHITE, 9))
     yield "particle_star.png", Picture(48, 48, star(24, 25, 19, WHITE, rounding=3))
     yield "particle_dot.png", Picture(32, 32, circle(16, 16, 14, WHITE))
     yield "ribbon_fall.plist", Particles(

@@ -4,7 +4,7 @@ from kit.palette import (BLUE, CREAM, GRASS, GREEN, INK, LIME, NIGHT, ORANGE, PI
                          RED, SILVER, SKY, SKY_BLUE, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
 from kit.pictures import Picture, background
 from kit.scenery import bush, cloud, flower, meadow, sun, tree, tuft
-from kit.svg import (circle, clipped, ellipse, group, line, noto, path, place, polygon, rect, star,
+from kit.svg import (circle, clipped, ellipse, line, noto, path, place, polygon, rect, star,
                      text, turned)
 from kit.widgets import card, card_face
 
@@ -34,9 +34,12 @@ def world():
 def fishing():
     return (path("M0 62q17-12 33 0t34 0 33 0 33 0 34 0 33 0V200H0Z", SKY_BLUE)
             + line("M44 0V86", INK, 2.5) + line("M44 84v20a11 11 0 0 1-22 0", INK, 5)
-            + path("M150 126l32-26q-8 26 0 52Z", darker(ORANGE, 0.1)) + path("M92 96q22-26 42 4Z", RED)
-            + ellipse(108, 126, 52, 37, ORANGE) + circle(120, 126, 24, CREAM) + text(3, 120, 126, 40)
-            + circle(77, 117, 8, WHITE) + circle(75, 117, 4.5, INK) + line("M63 135q8 6 15 2", INK, 3)
+            + path("M150 126l32-26q-8 26 0 52Z", darker(ORANGE, 0.1))
+            + path("M92 96q22-26 42 4Z", RED)
+            + ellipse(108, 126, 52, 37, ORANGE) + circle(120, 126, 24, CREAM)
+            + text(3, 120, 126, 40)
+            + circle(77, 117, 8, WHITE) + circle(75, 117, 4.5, INK)
+            + line("M63 135q8 6 15 2", INK, 3)
             + circle(38, 146, 6, WHITE, opacity=0.7) + circle(48, 164, 4, WHITE, opacity=0.7))
 
 
@@ -45,9 +48,11 @@ def vehicle():
         return circle(x, y, 20, INK) + circle(x, y, 9, SILVER)
 
     return (rect(0, 150, 200, 50, SILVER)
-            + path("M44 66q28-36 60 0Z", WOOD) + polygon([(26, 68), (110, 68), (110, 112), (36, 112)], ORANGE, 3)
+            + path("M44 66q28-36 60 0Z", WOOD)
+            + polygon([(26, 68), (110, 68), (110, 112), (36, 112)], ORANGE, 3)
             + line("M54 78v24M72 78v24M90 78v24", darker(ORANGE, 0.15), 4)
-            + path("M118 58h30q8 0 12 8l14 30v32h-56Z", YELLOW) + path("M127 68h21l12 28h-33Z", SKY_BLUE)
+            + path("M118 58h30q8 0 12 8l14 30v32h-56Z", YELLOW)
+            + path("M127 68h21l12 28h-33Z", SKY_BLUE)
             + rect(28, 116, 150, 16, darker(BLUE), 6) + wheel(144, 136)
             + circle(62, 136, 20, WHITE, stroke=INK, stroke_width=3, stroke_dasharray="5 7")
             + wheel(88, 160))
@@ -64,48 +69,60 @@ def parachute():
 def book():
     page = path("M100 58Q66 40 28 50V150Q66 140 100 158Z", WHITE)
     return (rect(21, 54, 158, 108, BLUE, 8) + page + place(page, 200, flip=True)
-            + line("M100 58V158", SILVER, 3) + text("A", 63, 98, 76, RED) + noto("red-apple", 137, 98, 62))
+            + line("M100 58V158", SILVER, 3) + text("A", 63, 98, 76, RED)
+            + noto("red-apple", 137, 98, 62))
 
 
 def colouring():
-    pear = "M88 46q18 0 22 26 3 14 16 30 20 30 2 54-14 16-40 16t-40-16q-18-24 2-54 13-16 16-30 4-26 22-26Z"
-    pencil = (rect(-11, -104, 22, 80, GREEN, 4) + polygon([(-11, -25), (11, -25), (0, 0)], "#F6D7A8")
+    pear = ("M88 46q18 0 22 26 3 14 16 30 20 30 2 54-14 16-40 16"
+            "t-40-16q-18-24 2-54 13-16 16-30 4-26 22-26Z")
+    pencil = (rect(-11, -104, 22, 80, GREEN, 4)
+              + polygon([(-11, -25), (11, -25), (0, 0)], "#F6D7A8")
               + polygon([(-4.5, -10), (4.5, -10), (0, 1)], GREEN))
-    return (path(pear, WHITE) + clipped(line("M30 120L110 108 34 146 130 128 50 168 134 152", LIME, 22), path(pear, WHITE))
-            + line(pear, INK, 5) + line("M88 46q0-12 8-20", INK, 5) + place(pencil, 116, 128, degrees=32))
+    return (path(pear, WHITE)
+            + clipped(path("M20 122L120 108 150 190H20Z", LIME), path(pear, WHITE))
+            + line(pear, INK, 5) + line("M88 46q0-12 8-20", INK, 5)
+            + place(pencil, 116, 128, degrees=32))
 
 
 def jigsaw():
-    piece = path("M100 30H168V98H142a13 13 0 1 1-16 0H100V72a13 13 0 1 0 0-16Z", WHITE)
-    picture = rect(32, 30, 136, 136, SKY) + rect(32, 128, 136, 38, GRASS) + noto("lion", 100, 98, 122)
+    outline = "M100 30H168V98H142a13 13 0 1 1-16 0H100V72a13 13 0 1 0 0-16Z"
+    picture = (rect(32, 30, 136, 136, SKY) + sun(142, 56, 0.3) + rect(32, 132, 136, 34, GRASS)
+               + noto("house", 84, 106, 92) + flower(148, 158, 0.7))
     cuts = line("M100 98V124a13 13 0 1 1 0 16V166M32 98H58a13 13 0 1 1 16 0H100", WHITE, 3)
-    lifted = clipped(picture, piece) + group(piece.replace(WHITE, "none"), stroke=WHITE, stroke_width=3)
-    return place(picture + cuts + piece.replace(WHITE, lighter(PURPLE, 0.35))
-                 + place(turned(lifted, 9, 134, 64), 12, -10), 2, 12, 0.92)
+    gap = path(outline, lighter(PURPLE, 0.35))
+    lifted = clipped(picture, path(outline, WHITE)) + line(outline, WHITE, 3)
+    return place(picture + cuts + gap + place(turned(lifted, 9, 134, 64), 14, -12), 0, 14, 0.92)
 
 
 def rhymes():
-    twinkles = "".join(star(x, y, 7, WHITE, 4, 0.35) for x, y in ((34, 40), (166, 150), (36, 156), (120, 28)))
+    twinkles = "".join(star(x, y, 7, WHITE, 4, 0.35)
+                       for x, y in ((34, 40), (166, 150), (36, 156), (120, 28)))
     face = (circle(-12, -3, 4.5, INK) + circle(12, -3, 4.5, INK) + ellipse(0, 13, 7, 8, darker(RED))
             + circle(-21, 8, 5.5, PINK) + circle(21, 8, 5.5, PINK))
     return (rect(0, 0, 200, 200, NIGHT) + twinkles
             + place(star(0, 0, 54, YELLOW, inner=0.55, rounding=7) + face, 86, 112, degrees=-10)
-            + line("M147 74V40l26-7V66", WHITE, 5) + ellipse(140, 75, 9, 7, WHITE) + ellipse(166, 67, 9, 7, WHITE))
+            + line("M147 74V40l26-7V66", WHITE, 5) + ellipse(140, 75, 9, 7, WHITE)
+            + ellipse(166, 67, 9, 7, WHITE))
 
 
 def instruments():
     bars = "".join(rect(27 + 25 * i, 84 + 5 * i, 21, 88 - 10 * i, colour, 7)
-                   + circle(37.5 + 25 * i, 95 + 5 * i, 2.5, WHITE) + circle(37.5 + 25 * i, 161 - 5 * i, 2.5, WHITE)
+                   + circle(37.5 + 25 * i, 95 + 5 * i, 2.5, WHITE)
+                   + circle(37.5 + 25 * i, 161 - 5 * i, 2.5, WHITE)
                    for i, colour in enumerate(RAINBOW[:6]))
     return (line("M22 93L178 124M22 163L178 132", WOOD, 8) + bars + noto("drum", 136, 56, 76)
             + line("M30 30L72 72", darker(WOOD), 6) + circle(76, 76, 11, PURPLE))
 
 
 def phone():
-    keys = "".join(circle(78 + 22 * (i % 3), 122 + 21 * (i // 3), 8.5, RAINBOW[i + 1]) for i in range(6))
+    keys = "".join(circle(78 + 22 * (i % 3), 122 + 21 * (i // 3), 8.5, RAINBOW[i + 1])
+                   for i in range(6))
     return (turned(rect(120, 18, 10, 26, darker(RED), 5) + rect(56, 34, 88, 134, RED, 20)
-                   + rect(66, 46, 68, 58, CREAM, 10) + noto("dog-face", 100, 75, 52) + keys, -8, 100, 100)
-            + line("M156 58q10 14 5 30M168 48q15 22 8 46M42 84q-6 16 4 30M30 80q-9 22 6 44", darker(TEAL), 4))
+                   + rect(66, 46, 68, 58, CREAM, 10) + noto("dog-face", 100, 75, 52)
+                   + keys, -8, 100, 100)
+            + line("M156 58q10 14 5 30M168 48q15 22 8 46M42 84q-6 16 4 30M30 80q-9 22 6 44",
+                   darker(TEAL), 4))
 
 
 # In the hub's order: from the bottom right, leftwards and then upwards.

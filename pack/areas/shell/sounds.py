@@ -47,7 +47,8 @@ def files():
     for number, animal in SHARED_ANIMALS.items():
         yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal + ".")
 
-    yield "MainSound.mp3", background_music(Score(MAIN_TUNE), MAIN_TUNE_BEATS * 60 / MAIN_TUNE_TEMPO)
+    yield "MainSound.mp3", background_music(Score(MAIN_TUNE),
+                                            MAIN_TUNE_BEATS * 60 / MAIN_TUNE_TEMPO)
     yield "cheer_star.mp3", effect(longest=2.8, sound=Mix(
         (0, tune(GLOCKENSPIEL, (72, 76, 79, 84, None, 79, 84), 0.11, hold=0.5)),
         (0.1, Notes(APPLAUSE, ((0, 2.2, 60),)), -3)))

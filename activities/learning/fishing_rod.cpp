@@ -1,0 +1,93 @@
+#include "activities/learning/fishing_rod.h"
+
+#include "engine/actions.h"
+#include "engine/director.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kHook = "Hungry_Cat_Hook.png";
+// Without its bend, which is in the fish's mouth.
+constexpr const char* kHalfHook = "Hungry_Cat_HookHalf.png";
+
+constexpr Vec2 kRodPlace{-10, 345};
+constexpr Vec2 kRodTip{190, 480};
+constexpr Vec2 kLineEndAtRest{190, 300};
+constexpr float kLineRadius = 1.75f;
+
+// How each kind hangs on the hook holder, head up.
+struct Hanging {
+    Vec2 place;
+    float degrees;
+    Vec2 label;
+};
+constexpr Hanging kHangings[NumberFish::kKinds] = {
+    {{15, -25}, -90, {105, 72}},  // 1
+    {{35, -25}, -70, {105, 72}},  // 2
+    {{35, -20}, 70, {102, 72}},   // 3
+    {{25, -7}, 70, {102, 72}},    // 4
+    {{40, -12}, 70, {100, 73}},   // 5
+    {{35, -20}, -70, {106, 73}},  // 6
+    {{30, -10}, 90, {100, 70}},   // 7
+};
+
+Action wriggle() {
+    constexpr float kStep = 0.12f, kFull = NumberFish::kScale, kSquashed = 0.75f;
+    return sequence(scaleTo(kStep, kSquashed, kFull), delay(kStep),
+                    call([] { audio().playEffect("Fish_Catch.mp3"); }),
+                    scaleTo(kStep, kFull, kSquashed), scaleTo(kStep, kFull));
+}
+
+}  // namespace
+
+FishingRod::FishingRod(Node& board) {
+    board.addSprite("Hungry_Cat_rod_1.png", kRodPlace)->setScale(0.4f);
+    hookHolder_ = board.addSprite(kHook, {}, 1);
+    hookHolder_->setOpacity(0);
+    catchHook_ = board.addSprite(kHook, {});
+    catchHook_->setScale(0.35f);
+    catchHook_->setOpacity(0);
+
+    for (int kind = 0; kind < NumberFish::kKinds; ++kind) {
+        const Hanging& hanging = kHangings[kind];
+        NumberFish* fish = hookHolder_->addChild(NumberFish::create(kind), hanging.place);
+        fish->setVisible(false);
+        fish->setRotation(hanging.degrees);
+        // Turned back, so that the number stands upright.
+        fish->label().setRotation(-hanging.degrees);
+        fish->label().setPosition(hanging.label);
+        hangingFish_[kind] = fish;
+    }
+    hook_ = hookHolder_->addSprite(kHook, {22, 36}, 100);
+    line_ = board.addChild(LineNode::create(), 1);
+}
+
+void FishingRod::putAtRest() {
+    drawLineTo(kLineEndAtRest);
+    hookHolder_->setPosition(kRodPlace + Vec2{190, -80});
+    catchHook_->setPosition(kRodPlace + Vec2{190, -90});
+}
+
+void FishingRod::castTo(Vec2 point) {
+    drawLineTo(point);
+    hookHolder_->setPosition(point + Vec2{-10, -30});
+    catchHook_->setPosition(point + Vec2{-10, -50});
+}
+
+void FishingRod::hang(int index) {
+    hook_->setPicture(kHalfHook);
+    hook_->runAction(sequence(delay(kHangingSeconds), animate({kHook}, 0.01f)));
+
+    NumberFish& fish = *hangingFish_[index % NumberFish::kKinds];
+    fish.label().setText(std::to_string(index + 1));
+    fish.setVisible(true);
+    fish.runAction(wriggle());
+    fish.runAction(sequence(delay(kHangingSeconds), hide()));
+}
+
+void FishingRod::drawLineTo(Vec2 end) {
+    line_->clear();
+    line_->drawSegment(kRodTip, end, kLineRadius, kWhite);
+}
+
+}  // namespace tamblo

@@ -1,0 +1,37 @@
+// A fish of the pond, with its number on its side. Seven kinds follow each other by number, and
+// each knows how it swims and where its number sits.
+#pragma once
+
+#include "engine/label.h"
+#include "engine/sprite.h"
+
+namespace tamblo {
+
+class NumberFish final : public Sprite {
+public:
+    static constexpr int kKinds = 7;
+    static constexpr float kScale = 0.9f;
+
+    // The fish with index 0 is number 1.
+    explicit NumberFish(int index);
+    static std::shared_ptr<NumberFish> create(int index) {
+        return std::make_shared<NumberFish>(index);
+    }
+
+    Label& label() const { return *label_; }
+
+    // For the first fish of each kind, which is in the pond from the start.
+    void startInPond();
+    // For the later ones, which come in from beyond the pond's edge.
+    void swimIn(float height, float secondsEachWay);
+
+private:
+    // Turns towards that x and swims there, at the height it has now.
+    Action leg(float x, float seconds, bool rightwards);
+    void Fish_Set_Position_Call(bool flipped);
+
+    int kind_;
+    Label* label_;
+};
+
+}  // namespace tamblo

@@ -1,0 +1,131 @@
+#include "activities/learning/number_fishing.h"
+
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+#include "engine/particle_system.h"
+
+namespace tamblo {
+namespace {
+
+constexpr int kFishCount = 100;
+constexpr int kLastNumberAsked = 50;
+constexpr Vec2 kOutsideThePond{300000, 300};
+constexpr Vec2 kCatsMouth{1040, 540};
+constexpr Vec2 kBubbleStreams[] = {{108, 100}, {228, 40}, {568, 100}, {808, 40}, {1030, 40}};
+
+// The nearer to the cat a fish is caught, the shorter its flight.
+float flightSeconds(float fingerX, float scaleX) {
+    struct Flight {
+        float upToX, seconds;
+    };
+    constexpr Flight kFlights[] = {{284, 1}, {568, 0.725f}, {852, 0.55f}};
+    for (const Flight& flight : kFlights) {
+        if (fingerX <= flight.upToX * scaleX) return flight.seconds;
+    }
+    return 0.325f;
+}
+
+void leaveForHub() {
+    SceneManager::OnLevelScreenScrollView();
+    InterfaceJNI::IntertialCall();
+}
+
+}  // namespace
+
+void Hungry_Cat::setUp() {
+    addBackground("Hungry_Cat_Fish_BG.png");
+    for (const Vec2 stream : kBubbleStreams)
+        addChild(ParticleSystem::create("Bubble_Fishing.plist"), GetPositionMin(stream), 50);
+    addBackButton();
+    board_ = placeSprite("Alphabet_Chart_BG_6.png", kDesignCentre, 1, 0.91f);
+    board_->setOpacity(0);
+    addCat();
+
+    for (int index = 0; index < kFishCount; ++index)
+        fish_.push_back(board_->addChild(NumberFish::create(index), kOutsideThePond));
+    rod_.emplace(*board_);
+    First_Time_Load();
+    Set_Dori_Call();
+}
+
+void Hungry_Cat::addCat() {
+    Sprite* panel = placeSprite("Hungry_Cat_Fish_Text.png", {1036, 540}, 0, 0.9f);
+    cat_ = panel->addSprite("Hungry_Cat_1.png", {143, 141});
+    cat_->setScale(0.225f);
+}
+
+void Hungry_Cat::First_Time_Load() {
+    for (int index = 0; index < NumberFish::kKinds; ++index) fish_[index]->startInPond();
+}
+
+void Hungry_Cat::onTouchesBegan(const Touch&) {
+    if (isBackButtonTouched()) {
+        audio().stopAllEffects();
+        CallSound("next.mp3");
+        leaveForHub();
+    } else if (rod_->isHookAt(board_->toNodeSpace(touchPoint))) {
+        CallSound("Rod_Moving.mp3");
+    }
+}
+
+void Hungry_Cat::onTouchesMoved(const Touch& touch) {
+    rod_->castTo(board_->toNodeSpace(touch.location));
+    const NumberFish& asked = *fish_[askedIndex_];
+    if (asked.isVisible() && rod_->touches(asked)) catchAskedFish(touch.location);
+}
+
+void Hungry_Cat::onTouchesEnded(const Touch&) { audio().stopAllEffects(); }
+
+void Hungry_Cat::onBackKey() { leaveForHub(); }
+
+void Hungry_Cat::Set_Dori_Call() {
+    runAction(sequence(delay(0.3f), sound("CatchtheNumber.mp3")));
+    runAction(sequence(delay(1), call([this] { Next_Sound_Call(); })));
+    rod_->putAtRest();
+}
+
+void Hungry_Cat::Next_Sound_Call() {
+    const int number = askedIndex_ + 1;
+    if (number > kLastNumberAsked) return SceneManager::OnHungry_Cat();
+    CallSound(numbered("Number_name_%d.mp3", number));
+}
+
+void Hungry_Cat::catchAskedFish(Vec2 finger) {
+    // It stays where it was caught, unseen, and so remembers the height for its successor.
+    fish_[askedIndex_]->stopAllActions();
+    fish_[askedIndex_]->setVisible(false);
+    TouchEnable(false);
+    rod_->hang(askedIndex_);
+
+    const float seconds = flightSeconds(finger.x, scaleX);
+    flyToCat(finger, seconds);
+    cat_->stopAllActions();
+    cat_->runAction(sequence(delay(seconds + 0.3f),
+                             animate(numberedRange("Hungry_Cat_%d.png", 1, 19), 0.125f)));
+}
+
+void Hungry_Cat::flyToCat(Vec2 from, float seconds) {
+    NumberFish* fish = addChild(NumberFish::create(askedIndex_), from);
+    fish->label().setPosition({105, 70});
+    fish->setVisible(false);
+
+    const float tumbling = seconds + 0.5f;
+    fish->runAction(sequence(delay(FishingRod::kHangingSeconds),
+                             spawn(show(), moveTo(seconds, GetPositionMin(kCatsMouth)),
+                                   rotateBy(tumbling, 360), scaleTo(tumbling, 0.2f * scaleMin)),
+                             removeSelf(), call([this] { Set_Dori_Call(); }),
+                             sound("Cat_Eat_Sound.mp3"), call([this] { Next_Option_Call(); })));
+}
+
+void Hungry_Cat::Next_Option_Call() {
+    TouchEnable(true);
+    // The next of the same kind, so the pond always holds one of each.
+    const int successor = askedIndex_ + NumberFish::kKinds;
+    if (successor < kFishCount) {
+        const auto secondsEachWay = static_cast<float>(chance().rand() % 5 + 7);
+        fish_[successor]->swimIn(fish_[askedIndex_]->position().y, secondsEachWay);
+    }
+    ++askedIndex_;
+}
+
+}  // namespace tamblo

@@ -1,0 +1,68 @@
+#include "activities/learning/parachute.h"
+
+namespace tamblo {
+namespace {
+
+constexpr Vec2 kSeat{110, 83};
+// How far above its landing spot a parachute starts.
+constexpr Vec2 kParachuteRise{0, 750};
+
+struct Column {
+    Vec2 landing;
+    float wait, firstSwing;
+};
+constexpr Column kColumnTable[Parachute::kColumns] = {
+    {{190, 613}, 0, -5},
+    {{446, 633}, 0.2f, 5},
+    {{699, 595}, 0.4f, -5},
+    {{955, 633}, 0.1f, 5},
+};
+
+Action swinging(float degrees) {
+    const Action out = rotateTo(0.5f, degrees);
+    const Action back = rotateTo(0.5f, -degrees);
+    return sequence(out, back, out, back, out, rotateTo(0.5f, 0));
+}
+
+}  // namespace
+
+Parachute::Parachute(const ActivityScene& scene)
+    : Sprite("New_perachut.png"),
+      scene_(scene),
+      shape_(addSprite("Prsht_shape_1.png", kSeat, 2)),
+      passenger_(addSprite("Prsht_obj_1.png", kSeat, 3)) {
+    setAnchor({0.5f, 1});
+    setScale(scene.scaleMin);
+    setOccupied(false);
+}
+
+void Parachute::carryOutlineOf(int object) {
+    object_ = object;
+    shape_->setPicture(numbered("Prsht_shape_%d.png", object));
+    passenger_->setPicture(numbered("Prsht_obj_%d.png", object));
+}
+
+void Parachute::fall(int column, const Action& afterwards) {
+    column_ = column;
+    const Vec2 landing = kColumnTable[column_].landing;
+    glide(landing + kParachuteRise, landing, afterwards);
+}
+
+void Parachute::flyUp(const Action& afterwards) {
+    const Vec2 landing = kColumnTable[column_].landing;
+    glide(landing, landing + kParachuteRise, afterwards);
+}
+
+void Parachute::glide(Vec2 from, Vec2 to, const Action& afterwards) {
+    // A round begins while the slower columns are still on their way up. Left running, that move
+    // would pull the parachute out of its new column.
+    stopAllActions();
+    const Column& column = kColumnTable[column_];
+    setPosition(scene_.GetPositionMinCompress(from));
+    runAction(
+        sequence(delay(column.wait),
+                 spawn(swinging(column.firstSwing), moveTo(3, scene_.GetPositionMinCompress(to))),
+                 afterwards));
+}
+
+}  // namespace tamblo

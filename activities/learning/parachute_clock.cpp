@@ -1,0 +1,34 @@
+#include "activities/learning/parachute_clock.h"
+
+#include "common/numbered.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kTick = "tick";
+
+std::string asMinutesAndSeconds(int total) {
+    const int seconds = total % 60;
+    return numbered(seconds < 10 ? "0%d:0%d" : "0%d:%d", total / 60, seconds);
+}
+
+}  // namespace
+
+ParachuteClock::ParachuteClock(std::function<void()> onTimeOut)
+    : Sprite("Timer.png"),
+      onTimeOut_(std::move(onTimeOut)),
+      clockLabel_(addChild(Label::create(asMinutesAndSeconds(secondsLeft_), {"ARLRDBD_0.TTF", 30}),
+                           Vec2{93, 31})) {
+    schedule(kTick, 1, [this] { TimerCall(); });
+}
+
+void ParachuteClock::stop() { unschedule(kTick); }
+
+void ParachuteClock::TimerCall() {
+    clockLabel_->setText(asMinutesAndSeconds(--secondsLeft_));
+    if (secondsLeft_ > 0) return;
+    stop();
+    onTimeOut_();
+}
+
+}  // namespace tamblo

@@ -1,0 +1,24 @@
+// The board that ends a parachute game, won or out of time. It dims the screen behind it, and its
+// buttons lead home or to a new game.
+#pragma once
+
+#include "common/activity_scene.h"
+
+namespace tamblo {
+
+class ParachutePopup final : public Node {
+public:
+    enum class Ending { TimeOut, LevelComplete };
+
+    // The scene gives it its measures; it is to be added at the scene's origin.
+    ParachutePopup(const ActivityScene& scene, Ending ending);
+
+private:
+    void showTimeOut(float scale);
+    void showLevelComplete(float scale);
+    void addStars();
+
+    Sprite* board_;
+};
+
+}  // namespace tamblo

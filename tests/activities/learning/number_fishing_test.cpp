@@ -1,0 +1,211 @@
+#include "common/numbered.h"
+#include "engine/line_node.h"
+#include "tests/activities/learning/number_fishing_player.h"
+
+namespace tamblo {
+namespace {
+
+const Sprite& fishNumber(const Game& game, int number) {
+    const auto fish = fishByNumber(game);
+    if (!fish.contains(number)) throw std::runtime_error(numbered("No fish %d", number));
+    return *fish.find(number)->second;
+}
+
+Vec2 placeOf(const Game& game, int number) { return windowBox(fishNumber(game, number)).centre(); }
+
+Vec2 lineEnd(const Game& game) {
+    const LineNode& line = *game.drawn<LineNode>().at(0);
+    EXPECT_THAT(line.segments(), SizeIs(1));
+    return line.toWindow().apply(line.segments().at(0).to);
+}
+
+auto heardAt(double time, const std::string& file) {
+    return testing::AllOf(testing::Field(&DeviceEvent::detail, file),
+                          testing::Field(&DeviceEvent::time, testing::DoubleNear(time, 0.04)));
+}
+
+TEST(NumberFishing, OpensFromTheHubAndAsksForOne) {
+    Game game;
+    game.tap("Level_Screen_icon_2.png");
+    ASSERT_EQ(game.sceneName(), "Hungry_Cat");
+    game.forgetEvents();
+    const double start = game.time();
+    game.wait(5);
+    EXPECT_THAT(game.takeTimed("effect"), ElementsAre(heardAt(start + 0.3, "CatchtheNumber.mp3"),
+                                                      heardAt(start + 1, "Number_name_1.mp3")));
+    EXPECT_THAT(game.particles(), SizeIs(5));
+}
+
+TEST(NumberFishing, AsksForOneToFiftyAndStartsAgain) {
+    Game game{SceneManager::OnHungry_Cat, {.size = {1024, 768}}};
+    game.wait(1.1);
+    for (int number = 1; number <= 50; ++number) {
+        EXPECT_EQ(game.takeEffects().back(), numbered("Number_name_%d.mp3", number));
+        EXPECT_EQ(fishNumber(game, number).picture(),
+                  numbered("Hungry_Cat_Fish_%d.png", (number - 1) % 7 + 1));
+        hookAskedFish(game);
+        EXPECT_EQ(fishNumber(game, number).parent()->contentSize(),
+                  game.sprite("Hungry_Cat_HookHalf.png").contentSize())
+            << "The fish on the hook carries the number";
+        game.wait(3.1);
+    }
+    game.wait(1.1);
+    const Texts heard = game.takeEffects();
+    EXPECT_THAT(Texts(heard.end() - 4, heard.end()),
+                ElementsAre("Cat_Eat_Sound.mp3", "CatchtheNumber.mp3", "CatchtheNumber.mp3",
+                            "Number_name_1.mp3"));
+    EXPECT_THAT(fishByNumber(game), SizeIs(100));
+}
+
+TEST(NumberFishing, CanBeFinishedFromTheMiddleOfACatch) {
+    Game game{SceneManager::OnHungry_Cat, {.size = {2160, 1080}}};
+    hookAskedFish(game);
+    game.down({900, 300}, 1);
+    game.runFrame(0.25);
+    game.touch(TouchPhase::Cancelled, {900, 300}, 1);
+    finishFishingRound(game);
+}
+
+TEST(NumberFishing, FishSwimHeadFirstAtTheirOwnHeight) {
+    Game game{SceneManager::OnHungry_Cat};
+    game.wait(0.3);
+    for (int number = 1; number <= 7; ++number) {
+        SCOPED_TRACE(number);
+        const Sprite& fish = fishNumber(game, number);
+        const bool drawnFacingRight = number == 1 || number == 2 || number == 6;
+        const float height = fish.position().y;
+        float leftmost = 600, rightmost = 600;
+        for (int step = 0; step < 250; ++step) {
+            const float before = fish.position().x;
+            const bool wasFlipped = fish.isFlippedX();
+            game.runFrame(0.1);
+            const float x = fish.position().x;
+            if (fish.isFlippedX() == wasFlipped) {
+                ASSERT_EQ(x > before, drawnFacingRight != wasFlipped);
+            }
+            leftmost = std::min(leftmost, x);
+            rightmost = std::max(rightmost, x);
+        }
+        EXPECT_EQ(fish.position().y, height);
+        EXPECT_NEAR(leftmost, 65, 8);
+        EXPECT_NEAR(rightmost, 1130, 8);
+    }
+}
+
+TEST(NumberFishing, TheNumberMovesWhenItsFishTurns) {
+    Game game{SceneManager::OnHungry_Cat};
+    const Label& one = *numberLabelOf(fishNumber(game, 1));
+    game.wait(9);
+    EXPECT_THAT(one.position(), IsNear({95, 70}));
+    game.wait(7.5);
+    EXPECT_THAT(one.position(), IsNear({104, 70}));
+}
+
+TEST(NumberFishing, OnlyTheAskedFishBitesAndOnlyAMovingHook) {
+    Game game{SceneManager::OnHungry_Cat};
+    game.wait(1.1);
+    game.forgetEvents();
+    game.down({600, 500});
+    const Vec2 wrongFish = placeOf(game, 6);
+    game.move(wrongFish);
+    EXPECT_THAT(lineEnd(game), IsNear(wrongFish));
+
+    // Fish 1 swims through the hook while the finger is still.
+    const Vec2 ahead = placeOf(game, 1) + Vec2{200, 0};
+    game.move(ahead);
+    game.wait(1.8);
+    EXPECT_THAT(game.takeEvents(), IsEmpty());
+    game.move(ahead + Vec2{1, 0});
+    EXPECT_TRUE(game.shows("Hungry_Cat_HookHalf.png"));
+}
+
+TEST(NumberFishing, TheReelIsHeardAtTheHookAndLiftingTheFingerSilencesAll) {
+    Game game{SceneManager::OnHungry_Cat};
+    game.forgetEvents();
+    game.tap("Hungry_Cat_Hook.png");
+    game.tap(Vec2{600, 500});
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre("effect Rod_Moving.mp3", "effects stop", "effects stop"));
+}
+
+TEST(NumberFishing, ACatchTakesLessTimeNearerTheCat) {
+    struct Case {
+        double swimSeconds, flight;
+    };
+    for (const auto [swimSeconds, flight] : {Case{1.1, 1}, {3, 0.725}, {5.5, 0.55}, {8, 0.325}}) {
+        SCOPED_TRACE(flight);
+        Game game{SceneManager::OnHungry_Cat, {.size = {2272, 1280}}};
+        const Vec2 rest = lineEnd(game);
+        game.wait(swimSeconds);
+        game.down({1000, 1000});
+        game.forgetEvents();
+        const double caught = game.time();
+        const Vec2 bite = placeOf(game, 1);
+        game.move(bite);
+
+        // Until the cat has the fish, the hook ignores the finger and no sound is cut off.
+        game.move({1000, 1000});
+        game.up({1000, 1000});
+        EXPECT_THAT(lineEnd(game), IsNear(bite));
+        game.wait(flight + 0.8);
+        EXPECT_THAT(placeOf(game, 1), IsNear({2080, 1080}));
+        EXPECT_TRUE(game.shows("Hungry_Cat_5.png"));
+
+        game.wait(2.5);
+        EXPECT_THAT(game.takeTimed("effect"),
+                    ElementsAre(heardAt(caught + 0.24, "Fish_Catch.mp3"),
+                                heardAt(caught + flight + 1, "Cat_Eat_Sound.mp3"),
+                                heardAt(caught + flight + 1.3, "CatchtheNumber.mp3"),
+                                heardAt(caught + flight + 2, "Number_name_2.mp3")));
+        EXPECT_THAT(game.takeEvents(), IsEmpty());
+        EXPECT_THAT(lineEnd(game), IsNear(rest));
+        EXPECT_TRUE(game.shows("Hungry_Cat_Hook.png"));
+        EXPECT_TRUE(game.shows("Hungry_Cat_19.png"));
+        EXPECT_FALSE(fishByNumber(game).contains(1));
+    }
+}
+
+TEST(NumberFishing, TheFishSevenAboveSwimsInAtTheHeightOfTheCatch) {
+    struct Case {
+        int caught, draw;
+        float entrance, firstTurn;
+        double seconds;
+    };
+    Game game{SceneManager::OnHungry_Cat};
+    for (const Case& next :
+         {Case{1, 0, 1350, 45, 7}, {2, 9, 1350, 45, 11}, {3, 2, -200, 1230, 9}}) {
+        SCOPED_TRACE(next.caught);
+        const float height = fishNumber(game, next.caught).position().y;
+        const Sprite& successor = fishNumber(game, next.caught + 7);
+        game.scriptChance({.rand = {next.draw}});
+        hookAskedFish(game);
+        for (int frame = 0; frame < 150 && fishByNumber(game).contains(next.caught); ++frame)
+            game.runFrame();
+        EXPECT_THAT(successor.position(), IsNear({next.entrance, height}));
+        game.wait(next.seconds - 0.02);
+        EXPECT_TRUE(successor.isFlippedX());
+        EXPECT_THAT(successor.position(), IsNear({next.firstTurn, height}, 5));
+    }
+}
+
+TEST(NumberFishing, BothWaysOutLeadToTheHubAndThenAskForAnInterstitial) {
+    Game game{SceneManager::OnHungry_Cat};
+    game.forgetEvents();
+    game.tap("Level_Screennext_button.png");
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre("effects stop", "effect next.mp3", "host BannerHide",
+                            "music play MainSound.mp3 loop", "host IntertialCall",
+                            "scene LevelScreenScrollView"));
+
+    game.open(SceneManager::OnHungry_Cat);
+    hookAskedFish(game);
+    game.forgetEvents();
+    game.back();
+    game.wait(3);
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre("host BannerHide", "music play MainSound.mp3 loop",
+                            "host IntertialCall", "scene LevelScreenScrollView"));
+}
+
+}  // namespace
+}  // namespace tamblo

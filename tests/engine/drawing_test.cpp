@@ -1,0 +1,74 @@
+#include "engine/cached_group.h"
+#include "engine/line_node.h"
+#include "engine/particle_system.h"
+#include "engine/render_texture.h"
+#include "tests/support/empty_stage.h"
+
+namespace tamblo {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+TEST(Drawing, AScaledWhitePictureHasNoDarkFringeOnWhite) {
+    EmptyStage stage;
+    stage.screen().addChild(LineNode::create())->drawSegment({0, 100}, {200, 100}, 100, kWhite);
+    Sprite* dot = stage.screen().addSprite("particle_dot.png", {100, 100});
+    dot->setScale(3.3f);
+    dot->setRotation(20);
+    const Image screen(stage.screenshot());
+    for (float x = 30; x < 170; ++x) EXPECT_GE(screen.at({x, 100}).r, 253) << x;
+}
+
+TEST(Drawing, ALineHasRoundEnds) {
+    EmptyStage stage;
+    stage.screen().addChild(LineNode::create())->drawSegment({100, 100}, {200, 100}, 20, kRed);
+    EXPECT_EQ(stage.pixelAt({216, 100}), kRed);
+    EXPECT_EQ(stage.pixelAt({217, 117}), kBlack);
+}
+
+TEST(Drawing, ACachedGroupKeepsOldSpritesAndPutsNewOnesOnTop) {
+    EmptyStage stage;
+    CachedGroup* group = stage.screen().addChild(CachedGroup::create({400, 400}));
+    group->addSprite("particle_dot.png", {100, 300})->setColor(kRed);
+    EXPECT_EQ(stage.pixelAt({100, 300}), kRed);
+    group->addSprite("particle_dot.png", {112, 300})->setColor(kBlue);
+    EXPECT_EQ(stage.pixelAt({92, 300}), kRed);
+    EXPECT_EQ(stage.pixelAt({106, 300}), kBlue);
+}
+
+TEST(Drawing, ALabelWrapsBetweenWords) {
+    EmptyStage stage;
+    const auto label = Label::create("one two three", {"Arial Bold.ttf", 30});
+    const Size oneLine = label->contentSize();
+    label->setWrapWidth(oneLine.width - 5);
+    EXPECT_EQ(label->contentSize(), (Size{oneLine.width - 5, 2 * oneLine.height}));
+}
+
+TEST(Drawing, ABurstComesAndGoes) {
+    EmptyStage stage;
+    const auto* ribbons = stage.screen().addChild(ParticleSystem::create("ribbon_fall.plist"));
+    stage.wait(1);
+    EXPECT_GT(ribbons->particleCount(), 20u);
+    stage.wait(2);
+    EXPECT_EQ(ribbons->particleCount(), 0u);
+}
+
+TEST(Drawing, ASaveReportsBackBeforeItsSceneIsGone) {
+    EmptyStage stage;
+    Sprite* dot = stage.screen().addSprite("particle_dot.png", {20, 20});
+    RenderTexture picture({100, 50});
+    picture.render(stage.screen());
+    std::optional<bool> outcome;
+    picture.saveToFile("dot.png", [&](bool saved) { outcome = saved && dot->isInRunningScene(); });
+    stage.open(EmptyScreen::open);
+
+    EXPECT_EQ(outcome, true);
+    const Image saved(readFile(stage.dataFolder() / "dot.png"));
+    EXPECT_EQ(saved.size(), (Size{100, 50}));
+    EXPECT_EQ(saved.at({20, 20}), kWhite);
+    EXPECT_EQ(saved.at({80, 20}), kTransparent);
+}
+
+}  // namespace
+}  // namespace tamblo
