@@ -1,6 +1,6 @@
-// The saxophone: five pads that dip together with its bell. After a tap it takes no touch until the
-// pad is up again.
+// The saxophone: five pads that dip together with its bell.
 #include "activities/music/instruments/builders.h"
+#include "activities/music/instruments/wind_instrument.h"
 
 namespace tamblo {
 namespace {
@@ -26,9 +26,9 @@ Action dipping(const Dip& dip) {
                     spawn(moveTo(kEachWay, dip.rest), scaleTo(kEachWay, 1)));
 }
 
-class Saxophone final : public Instrument {
+class Saxophone final : public WindInstrument {
 public:
-    explicit Saxophone(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit Saxophone(const Stage& stage) : WindInstrument(stage, kBody, kCharacters) {
         body->addSprite(kBody.picture, {330, 196});
         for (const Dip& pad : kPads) {
             const std::string picture =
@@ -38,21 +38,8 @@ public:
         bell_ = body->addSprite("Music_Instrument_instrument_2_seprated.png", kBell.rest);
     }
 
-    // Ready or not, and the pad is left as it was.
-    void tap(Vec2 point) override {
-        for (const int pad : keys.under(point)) {
-            scene.TouchEnable(false);
-            blow(pad, sequence(scene.touchOn(), call([this] { Call_Ended(); })));
-        }
-    }
-
 private:
-    void strike(int pad) override {
-        keys.markOnlySounded(pad);
-        blow(pad, scene.touchOn());
-    }
-
-    void blow(int pad, const Action& afterwards) {
+    void blow(int pad, const Action& afterwards) override {
         Character_Animation_Call();
         for (const Vec2 source : kNoteSources) {
             CallPartical_Music(source, "musicNote_1.plist", 0.725f, 1);
@@ -61,9 +48,6 @@ private:
         keys[pad].runAction(sequence(dipping(kPads[pad]), afterwards));
         bell_->runAction(dipping(kBell));
     }
-
-    // Stands in for the release, which is lost if it comes while touch is off.
-    void Call_Ended() { pauseCharacters(); }
 
     Sprite* bell_ = nullptr;
 };

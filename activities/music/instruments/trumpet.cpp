@@ -1,6 +1,6 @@
-// The trumpet: five buttons that flash and squash. After a tap it takes no touch until the button
-// is up again.
+// The trumpet: five buttons that flash and squash.
 #include "activities/music/instruments/builders.h"
+#include "activities/music/instruments/wind_instrument.h"
 
 namespace tamblo {
 namespace {
@@ -25,9 +25,9 @@ void resetFlash(Sprite& flash) {
     flash.setScale(0);
 }
 
-class Trumpet final : public Instrument {
+class Trumpet final : public WindInstrument {
 public:
-    explicit Trumpet(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit Trumpet(const Stage& stage) : WindInstrument(stage, kBody, kCharacters) {
         body->addSprite(kBody.picture, kMiddle);
         bell_ = body->addSprite("Music_Instrument_instrument_2_1.png", kMiddle);
         for (const float x : kButtonXs) {
@@ -41,22 +41,13 @@ public:
         }
     }
 
-    // Ready or not, and the button is left as it was.
-    void tap(Vec2 point) override {
-        for (const int button : keys.under(point)) {
-            scene.TouchEnable(false);
-            blow(button, sequence(scene.touchOn(), call([this] { Call_Ended(); })));
-        }
-    }
-
 private:
     void strike(int button) override {
-        keys.markOnlySounded(button);
         if (button == kStickyButton) scene.TouchEnable(false);
-        blow(button, scene.touchOn());
+        WindInstrument::strike(button);
     }
 
-    void blow(int button, const Action& afterwards) {
+    void blow(int button, const Action& afterwards) override {
         Character_Animation_Call();
         for (const Vec2 source : kNoteSources) {
             CallPartical_Music(source, "musicNote_1.plist", 0.725f, 1.5f);
@@ -70,9 +61,8 @@ private:
         bell_->runAction(squash());
     }
 
-    // Stands in for the release, which is lost if it comes while touch is off.
-    void Call_Ended() {
-        pauseCharacters();
+    void Call_Ended() override {
+        WindInstrument::Call_Ended();
         keys.makeAllReady();
     }
 
