@@ -23,14 +23,14 @@ struct Icon {
 constexpr Icon kIcons[] = {
     {kLowerHalf, nullptr},                                      // 1 world around me
     {kLowerHalf, SceneManager::OnHungry_Cat},                   // 2 number fishing
-    {kLowerHalf, nullptr},                                      // 3 vehicle puzzle
-    {kLowerHalf, nullptr},                                      // 4 number balloons
+    {kLowerHalf, SceneManager::OnVehiclePuzzleScreen},          // 3 vehicle puzzle
+    {kLowerHalf, SceneManager::OnTapping_Number},               // 4 number balloons
     {kLowerHalf, SceneManager::OnParashoot},                    // 5 parachutes
-    {kLowerHalf, nullptr},                                      // 6 letter balloons
-    {kAsBefore, nullptr},                                       // 7 alphabet book
+    {kLowerHalf, SceneManager::OnTapping_Object},               // 6 letter balloons
+    {kAsBefore, SceneManager::OnLearn_Part1},                   // 7 alphabet book
     {kUpperHalf, nullptr},                                      // 8 colouring book
     {kUpperHalf, nullptr},                                      // 9 jigsaws
-    {kUpperHalf, nullptr},                                      // 10 nursery rhymes
+    {kUpperHalf, SceneManager::OnOldmacDonal},                  // 10 nursery rhymes
     {kUpperHalf, SceneManager::OnMusic_Intrument_LevelScreen},  // 11 instruments
     {kUpperHalf, SceneManager::OnMainMenu},                     // 12 toy phone
 };

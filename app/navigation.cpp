@@ -1,11 +1,18 @@
 #include "app/navigation.h"
 
+#include "activities/balloons/letter_balloons.h"
+#include "activities/balloons/number_balloons.h"
 #include "activities/creative/phone_items.h"
 #include "activities/creative/phone_menu.h"
+#include "activities/learning/alphabet_book.h"
 #include "activities/learning/number_fishing.h"
 #include "activities/learning/parachute_game.h"
+#include "activities/music/farm_rhyme.h"
 #include "activities/music/instrument_menu.h"
 #include "activities/music/instrument_player.h"
+#include "activities/music/johny_rhyme.h"
+#include "activities/music/star_rhyme.h"
+#include "activities/puzzles/vehicle_puzzle.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -27,16 +34,23 @@ void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
 // World around me
 
 // Balloons
+void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
+void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
 void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
 void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
+void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
+void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
+void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
 void SceneManager::OnMainMenu() { open<MainMenu>(); }

@@ -12,16 +12,23 @@ public:
     // World around me
 
     // Balloons
+    static void OnTapping_Number();
+    static void OnTapping_Object();
 
     // Puzzles
+    static void OnVehiclePuzzleScreen();
 
     // Learning games
+    static void OnLearn_Part1();
     static void OnHungry_Cat();
     static void OnParashoot();
 
     // Music
     static void OnMusic_Intrument_LevelScreen();
     static void OnMusic_Intrument();
+    static void OnOldmacDonal();
+    static void OnTwinckle_LittleStar();
+    static void OnJoney_Joney();
 
     // Creative play
     static void OnMainMenu();

@@ -12,16 +12,23 @@ constexpr NamedScreen kScreens[] = {
     // World around me
 
     // Balloons
+    {"Tapping_Number", SceneManager::OnTapping_Number},
+    {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
+    {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
 
     // Learning games
+    {"Learn_Part1", SceneManager::OnLearn_Part1},
     {"Hungry_Cat", SceneManager::OnHungry_Cat},
     {"Parashoot", SceneManager::OnParashoot},
 
     // Music
     {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
     {"Music_Intrument", SceneManager::OnMusic_Intrument},
+    {"OldmacDonal", SceneManager::OnOldmacDonal},
+    {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
+    {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
     {"MainMenu", SceneManager::OnMainMenu},

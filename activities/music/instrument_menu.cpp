@@ -29,7 +29,7 @@ constexpr Icon kIcons[] = {
     {2, {180, 170}, 0.45f, kXylophone},
     {4, {440, 170}, 0.55f, kDrumKit},
     {3, {700, 170}, 0.65f, kGuitar},
-    {8, {960, 170}, 0.75f, std::nullopt, nullptr},  // the rhymes
+    {8, {960, 170}, 0.75f, std::nullopt, SceneManager::OnOldmacDonal},
 };
 
 }  // namespace
@@ -65,8 +65,7 @@ void Music_Intrument_LevelScreen::TouchOnSprite() {
         const Icon& icon = kIcons[i];
         CallSound(kClick);
         if (icon.instrument) Music_Index = *icon.instrument;
-        if (icon.open) icon.open();
-        return;
+        return icon.open();
     }
 }
 

@@ -52,14 +52,14 @@ TEST(InstrumentMenu, EachIconOpensItsInstrument) {
     }
 }
 
-TEST(InstrumentMenu, TheRhymeIconLeavesTheChosenInstrumentAlone) {
+TEST(InstrumentMenu, TheLastIconOpensTheFirstRhymeAndChoosesNoInstrument) {
     Game game{kMenu};
     Music_Index = 3;
     game.wait(kPopInSeconds);
     game.tap("Level_Screen_icon8.png");
     EXPECT_THAT(game.takeEffects(), Contains("BtnSound.mp3"));
     EXPECT_EQ(Music_Index, 3);
-    EXPECT_NE(game.sceneName(), "Music_Intrument");
+    EXPECT_EQ(game.sceneName(), "OldmacDonal");
 }
 
 TEST(InstrumentMenu, IconsPopInOneAfterAnotherAndCannotBeTappedBefore) {

@@ -1,0 +1,93 @@
+#include "activities/balloons/balloon_game.h"
+
+#include <utility>
+
+#include "app/globals.h"
+
+namespace tamblo {
+namespace {
+
+constexpr float kStartY = 750;
+constexpr float kBounce = 20;
+
+}  // namespace
+
+BalloonGame::BalloonGame() { burstStyle.scale = 0.7f * scaleMin; }
+
+std::size_t BalloonGame::takeLayout(const std::string& key, std::size_t layoutCount) {
+    const int stored = settings().getInteger(key);
+    const bool isKnown = stored >= 0 && std::cmp_less(stored, layoutCount);
+    const std::size_t layout = isKnown ? static_cast<std::size_t>(stored) : 0;
+    settings().setInteger(key, static_cast<int>((layout + 1) % layoutCount));
+    return layout;
+}
+
+void BalloonGame::addBalloons(int count, std::span<const Slot> slots) {
+    slotCount_ = static_cast<int>(slots.size());
+    for (int number = 1; number <= count; ++number) {
+        const Slot& slot = slots[static_cast<std::size_t>((number - 1) % slotCount_)];
+        const Vec2 start{slot.startX, kStartY};
+        const Look look = lookOf(number);
+        balloons_.push_back({
+            .body = placeSprite(numbered("Balloon_%d.png", look.colour), start, 0, kBalloonScale),
+            .sign = placeSprite(look.sign, start, 0, look.signScale),
+            .landing = GetPositionMin(slot.landing),
+        });
+    }
+    for (int number = 1; number <= slotCount_; ++number) descend(number);
+}
+
+void BalloonGame::descend(int number) {
+    const auto& [body, sign, landing] = balloon(number);
+    const Action descent =
+        sequence(delay(waitBeforeDescent(number)), moveTo(2, landing),
+                 moveTo(0.3f, landing + Vec2{0, kBounce * scaleY}), moveTo(2, landing));
+    body->runAction(sequence(descent, call([this, number] { Balloon_Call(number); })));
+    sign->runAction(descent);
+}
+
+void BalloonGame::Balloon_Call(int number) {
+    const auto& [body, sign, landing] = balloon(number);
+    const Action hover = hovering(number, landing, {scaleX, scaleY});
+    body->runAction(hover);
+    sign->runAction(hover);
+    body->runAction(spinning(spinOf(number)));
+}
+
+void BalloonGame::TouchOnSprite() {
+    if (isBackButtonTouched()) return onBackButton();
+
+    // The first balloon still there is the right one, and it wins where balloons overlap.
+    bool isNext = true;
+    for (int number = 1; number <= balloonCount(); ++number) {
+        const Sprite* body = balloon(number).body;
+        if (!body->isVisible()) continue;
+        if (isTouched(body)) return isNext ? pop(number) : CallSound("C_sound1.mp3");
+        isNext = false;
+    }
+}
+
+void BalloonGame::pop(int number) {
+    const Balloon& popped = balloon(number);
+    lastPopPoint_ = popped.body->position();
+    Level_Index = number;
+    Letter_Show_Call();
+
+    Action sounds = sequence(delay(0), call([this] { Letter_Show_Call1(); }), sayName(number));
+    if (number == balloonCount())
+        sounds = sequence(sounds, delay(1), call([this] { Completed_Call(); }));
+    runAction(sounds);
+    CallSound("button_general.mp3");
+
+    popped.sign->stopAllActions();
+    popped.body->stopAllActions();
+    popped.body->setVisible(false);
+    if (number + slotCount_ <= balloonCount()) descend(number + slotCount_);
+}
+
+void BalloonGame::Letter_Show_Call() {
+    CallPartical(lastPopPoint_, "Balloon1.plist");
+    showPopped(Level_Index);
+}
+
+}  // namespace tamblo

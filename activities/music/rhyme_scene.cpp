@@ -1,0 +1,77 @@
+#include "activities/music/rhyme_scene.h"
+
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+
+namespace tamblo {
+namespace {
+
+enum class ArrowMark { Enabled = 255, Disabled = 254 };
+
+}  // namespace
+
+void RhymeScene::setUp() {
+    addBannerStrip("AddPannel.png");
+    addBackground(rhyme_.background);
+    nextArrow_ = addArrow(rhyme_.next);
+    nextArrow_->setFlippedX(true);
+    previousArrow_ = addArrow(rhyme_.previous);
+
+    Sprite* holder = placeSprite("johny_Dummy.png", kDesignCentre, rhyme_.holderZ);
+    holder->setOpacity(0);
+    fillHolder(*holder);
+    addBackButton({45, 505}, 1000);
+
+    // The song is what the child came for, so it plays even with the music switched off.
+    audio().stopMusic();
+    audio().playMusic(rhyme_.song, Play::Once);
+    InterfaceJNI::BannerShow_Header();
+}
+
+Sprite* RhymeScene::addArrow(const Arrow& arrow) {
+    Sprite* sprite = placeSprite("Level_Screennext_button.png", arrow.design, 100);
+    if (!arrow.open) {
+        setMark(sprite, ArrowMark::Disabled);
+        sprite->setColor(kGrey);
+    }
+    return sprite;
+}
+
+Label* RhymeScene::addLyrics(Node& parent, const std::string& text, const LyricStyle& style) {
+    auto label = Label::create(text, {"Arial Bold.ttf", style.fontSize}, style.color);
+    label->setWrapWidth(style.width);
+    return parent.addChild(std::move(label), style.position, 10);
+}
+
+void RhymeScene::TouchOnSprite() {
+    if (isBackButtonTouched()) return goHome();
+    if (isChosen(nextArrow_)) return follow(rhyme_.next);
+    if (isChosen(previousArrow_)) follow(rhyme_.previous);
+}
+
+bool RhymeScene::isChosen(const Sprite* arrow) const {
+    return isTouched(arrow) && markOf<ArrowMark>(arrow) == ArrowMark::Enabled;
+}
+
+void RhymeScene::follow(const Arrow& arrow) {
+    audio().stopAllEffects();
+    CallSound("10 - tools selcet.mp3");
+    arrow.open();
+}
+
+void RhymeScene::goHome() {
+    audio().stopAllEffects();
+    if (rhyme_.homeClick == HomeClick::BeforeMusic) CallSound("next.mp3");
+    restartMainMusicIfWanted();
+    if (rhyme_.homeClick == HomeClick::AfterMusic) CallSound("next.mp3");
+    InterfaceJNI::IntertialCall();
+    SceneManager::OnLevelScreenScrollView();
+}
+
+void RhymeScene::onBackKey() {
+    restartMainMusicIfWanted();
+    SceneManager::OnLevelScreenScrollView();
+    InterfaceJNI::IntertialCall();
+}
+
+}  // namespace tamblo

@@ -1,0 +1,223 @@
+#include "activities/puzzles/vehicle_puzzle.h"
+
+#include <algorithm>
+
+#include "activities/puzzles/vehicle_drive_off.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+
+namespace tamblo {
+namespace {
+
+// A tray part is Waiting or Placed. The first is also the stage marker: once it is placed, it goes
+// on to tell how far the puzzle has come.
+enum class TrayMark {
+    Waiting = 255,
+    Placed = 254,
+    SecondBatch = 253,
+    ThirdBatch = 252,
+    Complete = 251,
+};
+
+struct Stage {
+    TrayMark mark;
+    int lastPartShown;
+    TrayMark next;
+};
+constexpr Stage kStages[] = {
+    {TrayMark::Placed, 3, TrayMark::SecondBatch},
+    {TrayMark::SecondBatch, 6, TrayMark::ThirdBatch},
+    {TrayMark::ThirdBatch, 9, TrayMark::Complete},
+};
+
+struct Slot {
+    Vec2 inTray;
+    // Where a picked part first shows, in the silhouette's coordinates.
+    Vec2 dragStart;
+};
+constexpr int kBatchSize = 3;
+constexpr Slot kSlots[kBatchSize] = {
+    {{130, 515}, {800, 373}},
+    {{130, 320}, {800, 183}},
+    {{130, 125}, {800, -7}},
+};
+
+constexpr const Slot& slotOf(int part) { return kSlots[(part - 1) % kBatchSize]; }
+
+constexpr Vec2 kLiftDown{494, 123};
+constexpr Vec2 kLiftTravel{0, 20};
+constexpr int kDraggedZ = 5;
+constexpr int kHintZ = 10;
+
+Action riseTo(Vec2 position) { return sequence(delay(0.5f), moveTo(1, position)); }
+
+bool isPlaced(const Sprite* trayPart) { return markOf<TrayMark>(trayPart) != TrayMark::Waiting; }
+
+}  // namespace
+
+void VehiclePuzzleScreen::setUp() {
+    burstStyle.lifetime = 2;
+    addBackground("Vehicle_Puzzle_vehicle_puzzle_bg.png");
+    addBackButton();
+
+    tray_ = placeSprite("Vehicle_Puzzle_vehicle_puzzle_panel.png", {1035, 322});
+    tray_->setOpacity(155);
+    tray_->setColor(kBlack);
+    placeSprite("Vehicle_Puzzle_suppoter_crane_back.png", {497, 151});
+    liftTop_ = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
+
+    Load_Vehicle();
+    restartMainMusicIfWanted();
+}
+
+void VehiclePuzzleScreen::Load_Vehicle() {
+    TouchEnable(false);
+    liftTop_->runAction(sequence(riseTo(GetPositionMin(kLiftDown + kLiftTravel)),
+                                 call([this] { Help_Indicator(); }), touchOn()));
+    silhouette_ = placeSprite(vehicle_.silhouette, vehicle_.rest - kLiftTravel);
+    silhouette_->runAction(riseTo(GetPositionMin(vehicle_.rest)));
+    for (int part = 1; part <= partCount(); ++part) addPart(part);
+}
+
+void VehiclePuzzleScreen::addPart(int part) {
+    const VehiclePart& row = partNumbered(part);
+
+    Sprite* waiting = tray_->addSprite(row.picture, slotOf(part).inTray);
+    waiting->setScale(row.trayScale);
+    waiting->setRotation(row.trayRotation);
+    waiting->setVisible(part <= kBatchSize);
+    trayParts_.push_back(waiting);
+
+    Sprite* place = silhouette_->addSprite(row.targetPicture ? row.targetPicture : row.picture,
+                                           row.target, row.z);
+    place->setAnchor(row.anchor);
+    place->setScale(row.freeScale);
+    place->setVisible(false);
+    targets_.push_back(place);
+}
+
+// A hand shows the first part's way for as long as that part waits in the tray.
+void VehiclePuzzleScreen::Help_Indicator() {
+    if (!trayPart(1)->isVisible()) return;
+    if (hintGhost_) hintGhost_->removeFromParent();
+
+    const Vec2 start = slotOf(1).dragStart;
+    hintGhost_ = silhouette_->addSprite(trayPart(1)->picture(), start, kHintZ);
+    hintGhost_->setOpacity(200);
+    hintGhost_->addSprite("Hand1_1.png", hintGhost_->contentSize().centre());
+    hintGhost_->runAction(
+        repeatForever(sequence(show(), moveTo(0.85f, target(1)->position()), delay(0.15f), hide(),
+                               moveTo(0.01f, start), delay(0.65f))));
+}
+
+void VehiclePuzzleScreen::TouchOnSprite() {
+    if (isBackButtonTouched()) {
+        restartMainMusicIfWanted();
+        audio().stopAllEffects();
+        CallSound("next.mp3");
+        SceneManager::OnLevelScreenScrollView();
+        InterfaceJNI::IntertialCall();
+        return;
+    }
+    if (selectedPart_ != kNoPart) return;
+    for (int part = 1; part <= partCount(); ++part) {
+        if (trayPart(part)->isVisible() && isTouched(trayPart(part))) return pickUp(part);
+    }
+}
+
+void VehiclePuzzleScreen::pickUp(int part) {
+    hintGhost_->stopAllActions();
+    hintGhost_->setVisible(false);
+    CallSound("part_put_sound.mp3");
+    trayPart(part)->setVisible(false);
+    selectedPart_ = part;
+
+    if (draggedPart_) draggedPart_->removeFromParent();
+    draggedPart_ =
+        silhouette_->addSprite(trayPart(part)->picture(), slotOf(part).dragStart, kDraggedZ);
+}
+
+void VehiclePuzzleScreen::onTouchesMoved(const Touch& touch) {
+    if (selectedPart_ == kNoPart) return;
+    draggedPart_->setPosition(silhouette_->toNodeSpace(touch.location));
+}
+
+void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
+    if (selectedPart_ == kNoPart) return;
+    const int place = placeForDraggedPart();
+    Sprite* picked = trayPart(selectedPart_);
+    selectedPart_ = kNoPart;
+    draggedPart_->setVisible(false);
+
+    if (place == kNoPart) {
+        picked->setVisible(true);
+        return Help_Indicator();
+    }
+    CallSound("puzzle_intersect.mp3");
+    target(place)->setVisible(true);
+    target(place)->setScale(partNumbered(place).filledScale);
+    setMark(picked, TrayMark::Placed);
+    Completed_Call();
+}
+
+int VehiclePuzzleScreen::placeForDraggedPart() const {
+    const bool isInGroup = std::ranges::count(vehicle_.group, selectedPart_) > 0;
+    for (int place : isInGroup ? vehicle_.group : std::vector{selectedPart_}) {
+        const bool isFree = !target(place)->isVisible();
+        if (isFree && target(place)->boundingBox().intersects(draggedPart_->boundingBox())) {
+            return place;
+        }
+    }
+    return kNoPart;
+}
+
+void VehiclePuzzleScreen::Completed_Call() {
+    Help_Indicator();
+    Sprite* marker = trayPart(1);
+    const auto* stage = std::ranges::find(kStages, markOf<TrayMark>(marker), &Stage::mark);
+    if (stage == std::end(kStages)) return;
+    const int shown = std::min(stage->lastPartShown, partCount());
+    if (!std::all_of(trayParts_.begin(), trayParts_.begin() + shown, isPlaced)) return;
+
+    if (shown < partCount()) {
+        setMark(marker, stage->next);
+        showBatch(shown + 1);
+    } else {
+        setMark(marker, TrayMark::Complete);
+        celebrate();
+    }
+}
+
+void VehiclePuzzleScreen::showBatch(int first) {
+    for (int part = first; part < first + kBatchSize && part <= partCount(); ++part) {
+        trayPart(part)->setScale(0);
+        trayPart(part)->runAction(sequence(show(), scaleTo(0.15f, partNumbered(part).trayScale)));
+    }
+}
+
+void VehiclePuzzleScreen::celebrate() {
+    if (vehicle_.losesSilhouetteAtOnce) silhouette_->setOpacity(0);
+    CallSound("cheer_star.mp3");
+    CallPartical(silhouette_->position(), "star2.plist");
+    target(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
+}
+
+void VehiclePuzzleScreen::Animation_Call() {
+    tray_->setVisible(false);
+    liftTop_->runAction(moveTo(kSinkSeconds, GetPositionMin(kLiftDown)));
+    silhouette_->setOpacity(0);
+    driveOff(*this, vehicle_.number, *silhouette_, targets_, call([this] { Next_Vehicle_Call(); }));
+}
+
+void VehiclePuzzleScreen::Next_Vehicle_Call() {
+    PuzzleVehicle_Index = vehicle_.next;
+    SceneManager::OnVehiclePuzzleScreen();
+}
+
+void VehiclePuzzleScreen::onBackKey() {
+    SceneManager::OnLevelScreenScrollView();
+    InterfaceJNI::IntertialCall();
+    restartMainMusicIfWanted();
+}
+
+}  // namespace tamblo

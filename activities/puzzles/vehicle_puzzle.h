@@ -1,0 +1,52 @@
+// The vehicle puzzle. A vehicle's silhouette rises on the garage lift, and the child drags its
+// parts onto it from a tray, three at a time. The finished vehicle drives off and the next one
+// follows.
+#pragma once
+
+#include "activities/puzzles/vehicles.h"
+#include "app/globals.h"
+#include "common/activity_scene.h"
+
+namespace tamblo {
+
+class VehiclePuzzleScreen : public ActivityScene {
+private:
+    static constexpr int kNoPart = -1;
+
+    void setUp() override;
+    void TouchOnSprite() override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onBackKey() override;
+
+    void Load_Vehicle();
+    void addPart(int part);
+    void Help_Indicator();
+    void pickUp(int part);
+    // The free place that takes the dragged part where it now is, or kNoPart.
+    int placeForDraggedPart() const;
+    void Completed_Call();
+    void showBatch(int first);
+    void celebrate();
+    void Animation_Call();
+    void Next_Vehicle_Call();
+
+    // Parts are numbered from 1.
+    int partCount() const { return static_cast<int>(vehicle_.parts.size()); }
+    const VehiclePart& partNumbered(int part) const { return vehicle_.parts[part - 1]; }
+    Sprite* trayPart(int part) const { return trayParts_[part - 1]; }
+    Sprite* target(int part) const { return targets_[part - 1]; }
+
+    const Vehicle& vehicle_ = vehicleNumbered(PuzzleVehicle_Index);
+    Sprite* tray_ = nullptr;
+    Sprite* liftTop_ = nullptr;
+    Sprite* silhouette_ = nullptr;
+    std::vector<Sprite*> trayParts_;
+    // Hidden while its place is free; shown, it is the placed part.
+    std::vector<Sprite*> targets_;
+    Sprite* draggedPart_ = nullptr;
+    Sprite* hintGhost_ = nullptr;
+    int selectedPart_ = kNoPart;
+};
+
+}  // namespace tamblo

@@ -1,0 +1,1 @@
+"""The puppets, places and songs of the three nursery rhymes."""

@@ -1,0 +1,280 @@
+#include <map>
+
+#include "common/background_music.h"
+#include "tests/activities/puzzles/vehicle_puzzle_player.h"
+
+namespace tamblo {
+namespace {
+
+constexpr const char* kEngine = "Vehicle_Screen_road_vehicle_Voice_4.mp3";
+constexpr const char* kHand = "Hand1_1.png";
+constexpr const char* kBackButton = "Level_Screennext_button.png";
+constexpr float kRiseSeconds = 1.55f;
+constexpr Vec2 kFloor{300, 20};
+
+// The drilling truck, and the places of its first three parts.
+constexpr const char* kDrillSilhouette = "puzzle_drilling_truck.png";
+constexpr Vec2 kTrackPlace{184, 59};
+constexpr Vec2 kCabPlace{137, 182};
+constexpr Vec2 kBoomPlace{268, 324};
+
+void openVehicle(Game& game, int number) {
+    PuzzleVehicle_Index = number;
+    game.open(SceneManager::OnVehiclePuzzleScreen);
+    game.wait(kRiseSeconds);
+    game.forgetEvents();
+}
+
+Texts tray(const Game& game) {
+    Texts pictures;
+    for (const Sprite* part : waitingVehicleParts(game)) pictures.push_back(part->picture());
+    return pictures;
+}
+
+Vec2 shelf(int fromTop) { return {1035, 517 - 195 * static_cast<float>(fromTop)}; }
+
+Vec2 on(const Game& game, const std::string& silhouette, Vec2 place) {
+    return game.sprite(silhouette).toWindow().apply(place);
+}
+
+void placeParts(Game& game, int count) {
+    for (int placed = 0; placed < count; ++placed) {
+        ASSERT_TRUE(placeVehiclePart(game, *waitingVehicleParts(game).at(0)));
+        game.wait(0.2f);
+    }
+}
+
+// Where a sprite's centre would be in the window if no joint above it were turned.
+Vec2 centreAtRest(const Node& sprite) {
+    Vec2 point = sprite.contentSize().centre();
+    for (const Node* node = &sprite; node; node = node->parent()) {
+        const Vec2 pivot = node->toParent().undo(node->position());
+        point = Transform::placing(pivot, node->position(), node->scale(), 0).apply(point);
+    }
+    return point;
+}
+
+TEST(VehiclePuzzle, TheHubOpensItAndTouchWaitsForTheLift) {
+    Game game;
+    game.forgetEvents();
+    game.tap("Level_Screen_icon_3.png");
+    ASSERT_EQ(game.sceneName(), "VehiclePuzzleScreen");
+    EXPECT_THAT(game.takeMusic(), ElementsAre("stop", "play MainSound.mp3 loop"));
+    EXPECT_THAT(game.centreOf(kDrillSilhouette), IsNear({563, 365}));
+
+    game.wait(1.3f);
+    game.forgetEvents();
+    game.tap(kBackButton);
+    game.tap(shelf(0));
+    EXPECT_THAT(game.takeEvents(), IsEmpty());
+    EXPECT_FALSE(game.shows(kHand));
+
+    game.wait(0.2f);
+    EXPECT_THAT(game.centreOf(kDrillSilhouette), IsNear({563, 385}));
+    EXPECT_TRUE(game.shows(kHand));
+}
+
+TEST(VehiclePuzzle, TheHandShowsTheFirstPartsWayUntilItIsPlaced) {
+    Game game;
+    openVehicle(game, 9);
+    game.wait(0.85f);
+    EXPECT_THAT(game.centreOf(kHand), IsNear(on(game, kDrillSilhouette, kTrackPlace)));
+
+    game.down(shelf(1));
+    game.wait(1);
+    EXPECT_FALSE(game.shows(kHand));
+    game.up(shelf(1));
+    EXPECT_THAT(game.sprites(kHand), SizeIs(1));
+    game.drag(shelf(1), on(game, kDrillSilhouette, kCabPlace));
+    EXPECT_THAT(game.sprites(kHand), SizeIs(1));
+
+    game.drag(shelf(0), on(game, kDrillSilhouette, kTrackPlace));
+    game.drag(shelf(2), kFloor);
+    EXPECT_FALSE(game.shows(kHand));
+}
+
+TEST(VehiclePuzzle, APartStaysOnlyOnItsOwnPlaceAndTheNextBatchWaitsForAllThree) {
+    Game game;
+    openVehicle(game, 9);
+    const Texts firstBatch = tray(game);
+    game.drag(shelf(0), on(game, kDrillSilhouette, kBoomPlace));
+    EXPECT_THAT(game.takeEffects(), ElementsAre("part_put_sound.mp3"));
+    EXPECT_EQ(tray(game), firstBatch);
+
+    const Vec2 boomPlace = on(game, kDrillSilhouette, kBoomPlace);
+    game.drag(shelf(2), boomPlace + Vec2{40, -60});
+    EXPECT_THAT(game.takeEffects(), ElementsAre("part_put_sound.mp3", "puzzle_intersect.mp3"));
+    EXPECT_THAT(game.centreOf("puzzle_drilling_truck_3.png"), IsNear(boomPlace));
+    game.drag(shelf(1), on(game, kDrillSilhouette, kCabPlace));
+    game.wait(0.3f);
+    EXPECT_THAT(tray(game), ElementsAre("puzzle_drilling_truck_1.png"));
+
+    game.drag(shelf(0), on(game, kDrillSilhouette, kTrackPlace));
+    game.wait(0.3f);
+    EXPECT_THAT(tray(game),
+                ElementsAre("puzzle_drilling_truck_4.png", "puzzle_drilling_truck_5.png"));
+}
+
+TEST(VehiclePuzzle, OnePartIsHeldAtATimeAndACancelledTouchLosesNothing) {
+    Game game;
+    openVehicle(game, 9);
+    game.down(shelf(0));
+    game.down(shelf(1), 1);
+    EXPECT_THAT(tray(game), SizeIs(2));
+    game.touch(TouchPhase::Cancelled, shelf(0));
+    game.touch(TouchPhase::Cancelled, shelf(1), 1);
+
+    game.drag(kFloor, on(game, kDrillSilhouette, kTrackPlace));
+    EXPECT_THAT(game.takeEffects(), ElementsAre("part_put_sound.mp3", "puzzle_intersect.mp3"));
+    game.down(shelf(1));
+    game.touch(TouchPhase::Cancelled, shelf(1));
+    finishVehicleRound(game);
+}
+
+TEST(VehiclePuzzle, AWheelTakesAnyFreeAxleEvenOneOfALaterBatch) {
+    constexpr const char* kSilhouette = "Vehicle_Puzzle_vehicle_black.png";
+    constexpr const char* kWheel = "Vehicle_Puzzle_vehicle_8.png";
+    Game game;
+    openVehicle(game, 8);
+    placeParts(game, 5);
+    const Vec2 front = on(game, kSilhouette, {410, 71});
+    game.drag(shelf(2), front);
+    EXPECT_THAT(game.centreOf(kWheel), IsNear(front));
+    EXPECT_EQ(game.sprite(kWheel).scale(), (Vec2{0.75f, 0.75f}));
+
+    game.wait(0.2f);
+    game.drag(shelf(0), front);
+    EXPECT_THAT(tray(game), Contains(kWheel));
+    game.drag(shelf(0), on(game, kSilhouette, {145, 102}));
+    EXPECT_THAT(tray(game), ElementsAre("Vehicle_Puzzle_vehicle_4.png"));
+}
+
+TEST(VehiclePuzzle, AllTenDriveOffInTheirCycle) {
+    struct Round {
+        int vehicle;
+        std::ptrdiff_t parts;
+        std::vector<double> engineTimes;
+    };
+    const std::vector<double> once{2.1};
+    const std::vector<double> twice{2.1, 4};
+    const Round rounds[] = {
+        {9, 5, twice}, {10, 9, twice}, {1, 9, once}, {3, 7, twice},         {4, 7, twice},
+        {8, 8, twice}, {6, 8, once},   {2, 9, once}, {7, 6, {2.1, 2.1, 4}}, {5, 6, twice},
+    };
+    Game game{SceneManager::OnVehiclePuzzleScreen, {.size = {1024, 768}}};
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.vehicle);
+        ASSERT_EQ(PuzzleVehicle_Index, round.vehicle);
+        game.wait(kRiseSeconds);
+        assembleVehicle(game);
+        const double completed = game.time();
+        const Texts effects = game.takeEffects();
+        EXPECT_EQ(std::ranges::count(effects, "puzzle_intersect.mp3"), round.parts);
+        EXPECT_EQ(effects.back(), "cheer_star.mp3");
+        EXPECT_THAT(game.particles(), ElementsAre("star2.plist"));
+        EXPECT_FALSE(game.shows(kDrillSilhouette));
+        EXPECT_EQ(game.shows("*black*"), round.vehicle != 9);
+
+        game.wait(7);
+        EXPECT_EQ(PuzzleVehicle_Index, round.vehicle);
+        std::vector<double> engineTimes;
+        for (const DeviceEvent& event : game.takeTimed("effect")) {
+            EXPECT_EQ(event.detail, kEngine);
+            engineTimes.push_back(event.time - completed);
+        }
+        EXPECT_THAT(engineTimes, testing::Pointwise(testing::DoubleNear(0.06), round.engineTimes));
+        const Rect window{{}, director().winSize()};
+        EXPECT_EQ(std::ranges::count_if(
+                      game.sprites(),
+                      [&](const Sprite* sprite) { return windowBox(*sprite).intersects(window); }),
+                  4)
+            << "Only the garage, the lift's two halves and the back button are left";
+        game.wait(0.2f);
+    }
+    EXPECT_EQ(PuzzleVehicle_Index, 9);
+}
+
+TEST(VehiclePuzzle, EveryPartIsBigEnoughToTapAndHasItsShelfToItself) {
+    Game game;
+    for (int vehicle = 1; vehicle <= 10; ++vehicle) {
+        openVehicle(game, vehicle);
+        while (!tray(game).empty()) {
+            const Sprite& part = *waitingVehicleParts(game).back();
+            SCOPED_TRACE(part.picture());
+            const Rect box = windowBox(part);
+            EXPECT_GE(std::min(box.size.width, box.size.height), 60);
+            for (float offset : {-50.0f, 50.0f}) {
+                for (const Sprite* other : waitingVehicleParts(game)) {
+                    EXPECT_TRUE(other == &part ||
+                                !other->boxContains(box.centre() + Vec2{0, offset}));
+                }
+            }
+            ASSERT_TRUE(placeVehiclePart(game, part));
+            game.wait(0.2f);
+        }
+    }
+}
+
+// The joints of these four hang by shares of their pictures' sizes, so a redrawn part can shift
+// them.
+TEST(VehiclePuzzle, AJointedVehicleDrivesOffAsItWasBuilt) {
+    Game game;
+    for (int vehicle : {1, 3, 4, 8}) {
+        openVehicle(game, vehicle);
+        assembleVehicle(game);
+        game.wait(2.07f);
+        std::multimap<std::string, Vec2> built;
+        for (const Sprite* part : game.sprites()) {
+            built.emplace(part->picture(), windowBox(*part).centre());
+        }
+
+        game.wait(0.05f);
+        EXPECT_GT(game.sprites().size(), built.size()) << "The jointed copy has more pieces";
+        for (const Sprite* part : game.sprites()) {
+            const auto [first, last] = built.equal_range(part->picture());
+            if (first == last) continue;
+            EXPECT_THAT(std::vector(first, last),
+                        Contains(testing::Pair(testing::_, IsNear(centreAtRest(*part), 14))))
+                << part->picture();
+        }
+    }
+}
+
+TEST(VehiclePuzzle, LeavingDuringTheDriveOffKeepsTheVehicle) {
+    Game game;
+    openVehicle(game, 5);
+    assembleVehicle(game);
+    game.wait(3);
+    game.forgetEvents();
+    game.tap(kBackButton);
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre("music stop", "music play MainSound.mp3 loop", "effects stop",
+                            "effect next.mp3", "host BannerHide", "music play MainSound.mp3 loop",
+                            "host IntertialCall", "scene LevelScreenScrollView"));
+    game.wait(5);
+    EXPECT_EQ(PuzzleVehicle_Index, 5);
+}
+
+TEST(VehiclePuzzle, TheBackKeyWorksWhileTheLiftRisesAndUnwantedMusicStaysOff) {
+    Game game;
+    setMusicWanted(false);
+    game.forgetEvents();
+    game.open(SceneManager::OnVehiclePuzzleScreen);
+    game.back();
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre("music stop", "scene VehiclePuzzleScreen", "host BannerHide",
+                            "host IntertialCall", "music stop", "scene LevelScreenScrollView"));
+}
+
+TEST(VehiclePuzzle, AnUnknownVehicleIsTheDrillingTruck) {
+    Game game;
+    for (int unknown : {0, 11}) {
+        openVehicle(game, unknown);
+        EXPECT_TRUE(game.shows(kDrillSilhouette));
+        finishVehicleRound(game);
+        EXPECT_EQ(PuzzleVehicle_Index, 10);
+    }
+}
+
+}  // namespace
+}  // namespace tamblo
