@@ -19,6 +19,11 @@ struct Icon {
     void (*open)();
 };
 
+void openJigsaws() {
+    Puzzle_4_6_Back = 1;
+    SceneManager::OnCnt_ChooseBunch();
+}
+
 // Icon 1 stands at the bottom right. They go on leftwards, three to a row, and then upwards.
 constexpr Icon kIcons[] = {
     {kLowerHalf, nullptr},                                      // 1 world around me
@@ -28,8 +33,8 @@ constexpr Icon kIcons[] = {
     {kLowerHalf, SceneManager::OnParashoot},                    // 5 parachutes
     {kLowerHalf, SceneManager::OnTapping_Object},               // 6 letter balloons
     {kAsBefore, SceneManager::OnLearn_Part1},                   // 7 alphabet book
-    {kUpperHalf, nullptr},                                      // 8 colouring book
-    {kUpperHalf, nullptr},                                      // 9 jigsaws
+    {kUpperHalf, SceneManager::OnPlayArea_Fruit},               // 8 colouring book
+    {kUpperHalf, openJigsaws},                                  // 9 jigsaws
     {kUpperHalf, SceneManager::OnOldmacDonal},                  // 10 nursery rhymes
     {kUpperHalf, SceneManager::OnMusic_Intrument_LevelScreen},  // 11 instruments
     {kUpperHalf, SceneManager::OnMainMenu},                     // 12 toy phone

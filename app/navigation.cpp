@@ -2,6 +2,7 @@
 
 #include "activities/balloons/letter_balloons.h"
 #include "activities/balloons/number_balloons.h"
+#include "activities/creative/colouring_book.h"
 #include "activities/creative/phone_items.h"
 #include "activities/creative/phone_menu.h"
 #include "activities/learning/alphabet_book.h"
@@ -12,7 +13,10 @@
 #include "activities/music/instrument_player.h"
 #include "activities/music/johny_rhyme.h"
 #include "activities/music/star_rhyme.h"
+#include "activities/puzzles/jigsaw.h"
+#include "activities/puzzles/jigsaw_chooser.h"
 #include "activities/puzzles/vehicle_puzzle.h"
+#include "app/globals.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -38,6 +42,11 @@ void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
 void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
 
 // Puzzles
+void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
+void SceneManager::OnPuzzle_4_6_Screen() {
+    Puzzle_4_6_Back = 0;
+    open<Puzzle_4_6_Screen>();
+}
 void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 // Learning games
@@ -53,6 +62,7 @@ void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
 void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 // Creative play
+void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnPlayArea() { open<PlayArea>(); }
 

@@ -16,6 +16,8 @@ public:
     static void OnTapping_Object();
 
     // Puzzles
+    static void OnCnt_ChooseBunch();
+    static void OnPuzzle_4_6_Screen();
     static void OnVehiclePuzzleScreen();
 
     // Learning games
@@ -31,6 +33,7 @@ public:
     static void OnJoney_Joney();
 
     // Creative play
+    static void OnPlayArea_Fruit();
     static void OnMainMenu();
     static void OnPlayArea();
 };

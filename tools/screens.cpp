@@ -16,6 +16,8 @@ constexpr NamedScreen kScreens[] = {
     {"Tapping_Object", SceneManager::OnTapping_Object},
 
     // Puzzles
+    {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
+    {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
     {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
 
     // Learning games
@@ -31,6 +33,7 @@ constexpr NamedScreen kScreens[] = {
     {"Joney_Joney", SceneManager::OnJoney_Joney},
 
     // Creative play
+    {"PlayArea_Fruit", SceneManager::OnPlayArea_Fruit},
     {"MainMenu", SceneManager::OnMainMenu},
     {"PlayArea", SceneManager::OnPlayArea},
 };

@@ -1,0 +1,46 @@
+// The colouring book: thirteen fruits in outline, six pencils, an eraser, and a tool that saves the
+// picture. Turning the page or starting again opens the book afresh, and the paint is gone.
+#pragma once
+
+#include "common/activity_scene.h"
+
+namespace tamblo {
+
+class PlayArea_Fruit final : public ActivityScene {
+private:
+    enum class PaintMode { Pencil, Eraser, Nothing };
+
+    void setUp() override;
+    void TouchOnSprite() override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onBackKey() override;
+
+    Sprite* placeInProportion(const std::string& picture, Vec2 design, int z = 0, float scale = 1);
+    void addControls();
+    void Next_Image_Call();
+    void ShowAlert_Call();
+    void turnPage(int pages);
+    void putPencilsBack();
+    void tapPencil(int number);
+
+    bool isInPaintArea(Vec2 point) const;
+    Color paintColour() const;
+    void ImageGenerate1();
+
+    Sprite* paperFrame = nullptr;
+    Sprite* homeTool = nullptr;
+    Sprite* refreshTool = nullptr;
+    Sprite* eraserTool = nullptr;
+    Sprite* saveTool = nullptr;
+    Sprite* previousArrow = nullptr;
+    Sprite* nextArrow = nullptr;
+    // The chosen one is pencil number Color_Index, counting from 1.
+    std::vector<Sprite*> pencils;
+    // All that is left out of a saved picture.
+    std::vector<Sprite*> controls;
+    // The parent of every dab of the brush.
+    Node* paintStamps = nullptr;
+    PaintMode paintMode = PaintMode::Pencil;
+};
+
+}  // namespace tamblo

@@ -1,0 +1,46 @@
+// The jigsaw of four or six pieces. The child drags each piece to its place on the board, and a
+// finished picture gives way to the next one of the same size.
+#pragma once
+
+#include "activities/puzzles/jigsaw_sets.h"
+#include "app/globals.h"
+#include "common/activity_scene.h"
+
+namespace tamblo {
+
+class Puzzle_4_6_Screen final : public ActivityScene {
+private:
+    // The loose sprite is the one that is dragged. Once it is in, it hides and the target shows.
+    struct Piece {
+        Sprite* loose = nullptr;
+        Sprite* target = nullptr;
+
+        bool isPlaced() const { return !loose->isVisible(); }
+    };
+
+    void setUp() override;
+    void TouchOnSprite() override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onBackKey() override;
+
+    void addBoard();
+    void PlayAgain_Call();
+    void SetAnswer_Position_Call();
+    void pickUp(Piece& piece);
+    void snapIn(const Piece& piece);
+    void Completed_Call();
+
+    // Null if Puzzle_Index names no size: then there is nothing here but the way back.
+    const JigsawSet* set_ = jigsawSetOf(Puzzle_Index);
+    Sprite* board_ = nullptr;
+    std::vector<Piece> pieces_;
+    // Never seen. It follows the finger, and a drop counts if its box meets the target's.
+    Sprite* marker_ = nullptr;
+    Piece* held_ = nullptr;
+    Vec2 pickedUpAt_;
+    PraiseCycle praise_ = PraiseCycle::shortList();
+    NoRepeatPick layoutPick_{set_ ? static_cast<int>(set_->layouts.size()) : 0};
+};
+
+}  // namespace tamblo

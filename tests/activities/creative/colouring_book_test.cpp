@@ -1,0 +1,271 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "common/numbered.h"
+#include "engine/cached_group.h"
+#include "tests/support/game.h"
+
+namespace tamblo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kPaper{244, 241, 239};
+constexpr Color kRed{225, 35, 40};
+constexpr Color kBlue{68, 199, 236};
+// Inside the apple, clear of its lines.
+constexpr Vec2 kSpot{690, 320};
+constexpr Vec2 kPreviousArrow{385, 280};
+constexpr Vec2 kNextArrow{1035, 280};
+constexpr const char* kToolSound = "10 - tools selcet.mp3";
+
+std::string art(const std::string& name) { return "Coloring_Screen_" + name + ".png"; }
+
+void stroke(Game& game, Vec2 from, Vec2 to) {
+    game.down(from);
+    game.move(to);
+    game.up(to);
+}
+
+void paintAcross(Game& game, Vec2 point) { stroke(game, point - Vec2{30, 0}, point + Vec2{30, 0}); }
+
+// What the spot looks like after a stroke across it.
+Color colourOfAStroke(Game& game) {
+    paintAcross(game, kSpot);
+    return Image(game.screenshot()).at(kSpot);
+}
+
+const auto& stampsOf(const Game& game) { return game.drawn<CachedGroup>().at(0)->children(); }
+
+fs::path savedPicture(const Game& game) { return game.dataFolder() / "screeshot.png"; }
+
+// While it lives, no file of this process can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit tiny{100, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+TEST(ColouringBook, OpensFromTheHubWithTheRedPencilOut) {
+    Game game;
+    game.wait(3.1);
+    game.forgetEvents();
+    game.tap("Level_Screen_icon_8.png");
+    EXPECT_THAT(game.takeHostCalls(), ElementsAre("BannerShow_Header", "ImagePermission"));
+    EXPECT_TRUE(game.shows("Fruit_Line_1.png"));
+    EXPECT_THAT(game.centreOf(art("red")), IsNear({172, 475}));
+    EXPECT_EQ(colourOfAStroke(game), kRed);
+}
+
+TEST(ColouringBook, EachPencilSlidesOutAndPaintsItsColour) {
+    const std::pair<std::string, Color> pencils[] = {
+        {"pink", {223, 34, 219}}, {"yellow", {229, 207, 49}}, {"blue", kBlue},
+        {"green", {34, 223, 37}}, {"purple", {162, 77, 241}}, {"red", kRed}};
+    Game game{SceneManager::OnPlayArea_Fruit};
+    for (const auto& [name, colour] : pencils) {
+        game.tap(art(name));
+        // Nothing answers while it slides.
+        game.tap(art("eraser_button"));
+        game.wait(0.2);
+        EXPECT_THAT(game.takeEffects(), ElementsAre("BtnSound.mp3"));
+        EXPECT_THAT(game.pictures(art("*1")), ElementsAre(art(name + "1")));
+        EXPECT_EQ(game.centreOf(art(name + "1")).x, 172);
+        EXPECT_EQ(colourOfAStroke(game), colour) << name;
+    }
+    EXPECT_EQ(game.centreOf(art("purple")).x, 160);
+}
+
+TEST(ColouringBook, APencilPutBackPaintsNothingUntilThePageIsOpenedAgain) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    game.tap(art("eraser_button"));
+    game.tap(art("red"));
+    EXPECT_EQ(game.centreOf(art("red")).x, 160);
+    paintAcross(game, kSpot);
+    EXPECT_THAT(stampsOf(game), IsEmpty());
+
+    game.tap(art("refresh_button"));
+    EXPECT_EQ(game.centreOf(art("red")).x, 160);
+    EXPECT_EQ(colourOfAStroke(game), kWhite);
+}
+
+TEST(ColouringBook, TheEraserLeavesThePaperAsItWas) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    const Image blank(game.screenshot());
+    const Vec2 spots[] = {kSpot, {482, 82}, {482, 488}, {873, 82}, {873, 488}};
+    for (const Vec2 spot : spots) paintAcross(game, spot);
+    game.tap(art("eraser_button"));
+    EXPECT_THAT(game.takeEffects(), ElementsAre(kToolSound));
+    for (const Vec2 spot : spots) paintAcross(game, spot);
+
+    const Image erased(game.screenshot());
+    EXPECT_EQ(stampsOf(game).size(), 2 * 60 * std::size(spots));
+    for (const Vec2 spot : spots) EXPECT_EQ(erased.at(spot), blank.at(spot));
+
+    game.tap(art("refresh_button"));
+    EXPECT_THAT(stampsOf(game), IsEmpty());
+    EXPECT_EQ(colourOfAStroke(game), kRed);
+}
+
+TEST(ColouringBook, OnlyAMoveThatEndsInThePaintAreaLaysStamps) {
+    struct Case {
+        Vec2 from, to;
+        std::size_t stamps;
+    };
+    Game game{SceneManager::OnPlayArea_Fruit};
+    for (const Case& each : {Case{kSpot, kSpot, 0},
+                             {kSpot, kSpot + Vec2{0.5f, 0}, 1},
+                             {{470, 80}, {480, 80}, 10},
+                             {{905, 500}, {905, 490}, 10},
+                             {kSpot, {479, 300}, 0},
+                             {kSpot, {906, 300}, 0},
+                             {kSpot, {700, 79}, 0},
+                             {kSpot, {700, 491}, 0}}) {
+        const std::size_t before = stampsOf(game).size();
+        stroke(game, each.from, each.to);
+        EXPECT_EQ(stampsOf(game).size() - before, each.stamps) << testing::PrintToString(each.to);
+    }
+}
+
+TEST(ColouringBook, OnATallWindowThePaintStaysOnThePaper) {
+    Game game{SceneManager::OnPlayArea_Fruit, {.size = {1024, 768}}};
+    paintAcross(game, {600, windowBox(game.sprite(art("frame"))).top() + 2});
+    EXPECT_THAT(stampsOf(game), IsEmpty());
+}
+
+TEST(ColouringBook, OnEveryWindowAStrokeRunsBackToThePreviousPointAndNoFurther) {
+    for (const Size window : {Size{568, 320}, Size{1024, 768}, Size{2272, 1280}}) {
+        Game game{SceneManager::OnPlayArea_Fruit, {.size = window}};
+        const Vec2 to = game.centreOf("Fruit_Line_1.png");
+        const Vec2 from = to - Vec2{40, 30};
+        stroke(game, from, to);
+        EXPECT_THAT(stampsOf(game).front()->position(), IsNear(to));
+        EXPECT_THAT(stampsOf(game).back()->position(), IsNear(from, 1.01f));
+    }
+}
+
+TEST(ColouringBook, TheArrowsTurnThirteenPagesAndStopAtTheEnds) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    game.tap(kPreviousArrow);
+    EXPECT_THAT(game.takeEffects(), IsEmpty());
+    game.tap(art("blue"));
+    game.wait(0.3);
+    for (int page = 2; page <= 13; ++page) {
+        game.tap(kNextArrow);
+        EXPECT_THAT(game.pictures("Fruit_*"), ElementsAre(numbered("Fruit_Line_%d.png", page)));
+    }
+    game.forgetEvents();
+    game.tap(kNextArrow);
+    EXPECT_THAT(game.takeEvents(), IsEmpty());
+    EXPECT_EQ(game.sprite(art("next_button_2")).opacity(), 150);
+
+    game.tap(kPreviousArrow);
+    EXPECT_THAT(game.takeEffects(), ElementsAre(kToolSound));
+    EXPECT_TRUE(game.shows("Fruit_Line_12.png"));
+    EXPECT_EQ(game.centreOf(art("blue")).x, 172);
+}
+
+TEST(ColouringBook, APageBeyondTheEndsOpensTheNearestOne) {
+    Game game;
+    for (const auto& [asked, shown] : {std::pair{0, 1}, {14, 13}}) {
+        Level_Index_Pic = asked;
+        game.open(SceneManager::OnPlayArea_Fruit);
+        EXPECT_TRUE(game.shows(numbered("Fruit_Line_%d.png", shown)));
+        EXPECT_EQ(Level_Index_Pic, shown);
+    }
+}
+
+TEST(ColouringBook, SavesTheWholeWindowWithThePaintUnderTheOutlinesAndNoControls) {
+    Game game{SceneManager::OnPlayArea_Fruit, {.size = {2272, 1280}}};
+    const Vec2 outline = Vec2{536, 275} * 2;
+    paintAcross(game, outline);
+    const Texts onScreen = game.pictures();
+    game.forgetEvents();
+    game.tap(art("share_button"));
+    EXPECT_THAT(game.takeEvents(),
+                ElementsAre(std::string("effect ") + kToolSound, "host ImageAddInJava"));
+    EXPECT_EQ(game.pictures(), onScreen);
+
+    const Image saved(readFile(savedPicture(game)));
+    EXPECT_EQ(saved.size(), (Size{2272, 1280}));
+    EXPECT_EQ(saved.at(outline), kBlack);
+    EXPECT_EQ(saved.at(outline + Vec2{25, 0}), kRed);
+    EXPECT_EQ(saved.at(kSpot * 2), kPaper);
+
+    const Image screen(game.screenshot());
+    const Image desk(readFile(fs::path(TAMBLO_ASSET_FOLDER) / art("colorbook_bg")));
+    std::vector<Vec2> controls{{60, 293}, {230, 290}, {137, 625}, kPreviousArrow, kNextArrow};
+    for (const char* name : {"home_button", "refresh_button", "eraser_button", "share_button",
+                             "red", "pink", "yellow", "blue", "green", "purple"})
+        controls.push_back(game.centreOf(art(name)) * 0.5f);
+    for (const Vec2 control : controls) {
+        SCOPED_TRACE(testing::PrintToString(control));
+        EXPECT_NE(screen.at(control * 2), saved.at(control * 2));
+        EXPECT_NEAR(saved.at(control * 2).b, desk.at(control).b, 6);
+    }
+}
+
+TEST(ColouringBook, TheHostKeepsEverySavedPicture) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    game.tap(art("share_button"));
+    paintAcross(game, kSpot);
+    game.tap(art("share_button"));
+
+    const fs::path pictures = game.dataFolder() / "pictures";
+    EXPECT_EQ(Image(readFile(pictures / "Tamblo-1.png")).at(kSpot), kPaper);
+    EXPECT_EQ(Image(readFile(pictures / "Tamblo-2.png")).at(kSpot), kRed);
+}
+
+TEST(ColouringBook, TheHostHearsNothingOfASaveIntoAFolderThatCannotBeWritten) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "file").put('x');
+    Game game{SceneManager::OnPlayArea_Fruit, {.data = folder.path() / "file" / "data"}};
+    game.forgetEvents();
+    game.tap(art("share_button"));
+    EXPECT_THAT(game.takeHostCalls(), IsEmpty());
+    EXPECT_TRUE(game.shows(art("share_button")));
+}
+
+TEST(ColouringBook, ASaveThatBreaksOffLeavesTheEarlierPictureWhole) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    game.tap(art("share_button"));
+    paintAcross(game, kSpot);
+    game.forgetEvents();
+    {
+        const FullDisk full;
+        game.tap(art("share_button"));
+    }
+    EXPECT_THAT(game.takeHostCalls(), IsEmpty());
+    EXPECT_EQ(Image(readFile(savedPicture(game))).at(kSpot), kPaper);
+}
+
+TEST(ColouringBook, OnlyTheBackKeyLeavesWithAnAdvertisement) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    game.forgetEvents();
+    game.tap(art("home_button"));
+    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
+    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
+    EXPECT_THAT(game.takeHostCalls(), ElementsAre("BannerHide", "BannerHide"));
+
+    game.open(SceneManager::OnPlayArea_Fruit);
+    game.forgetEvents();
+    game.back();
+    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
+    EXPECT_THAT(game.takeEffects(), IsEmpty());
+    EXPECT_THAT(game.takeHostCalls(), ElementsAre("IntertialCall", "BannerHide"));
+}
+
+}  // namespace
+}  // namespace tamblo
