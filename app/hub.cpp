@@ -26,18 +26,18 @@ void openJigsaws() {
 
 // Icon 1 stands at the bottom right. They go on leftwards, three to a row, and then upwards.
 constexpr Icon kIcons[] = {
-    {kLowerHalf, SceneManager::OnLevel_Screen_around_me},  // 1 world around me
-    {kLowerHalf, SceneManager::OnHungry_Cat},              // 2 number fishing
-    {kLowerHalf, SceneManager::OnVehiclePuzzleScreen},     // 3 vehicle puzzle
-    {kLowerHalf, SceneManager::OnTapping_Number},          // 4 number balloons
-    {kLowerHalf, SceneManager::OnParashoot},               // 5 parachutes
-    {kLowerHalf, SceneManager::OnTapping_Object},          // 6 letter balloons
-    {kAsBefore, SceneManager::OnLearn_Part1},              // 7 alphabet book
-    {kUpperHalf, SceneManager::OnPlayArea_Fruit},          // 8 colouring book
-    {kUpperHalf, openJigsaws},                             // 9 jigsaws
-    {kUpperHalf, SceneManager::OnOldmacDonal},             // 10 nursery rhymes
-    {kUpperHalf, nullptr},                                 // 11 instruments
-    {kUpperHalf, SceneManager::OnMainMenu},                // 12 toy phone
+    {kLowerHalf, SceneManager::OnLevel_Screen_around_me},       // 1 world around me
+    {kLowerHalf, SceneManager::OnHungry_Cat},                   // 2 number fishing
+    {kLowerHalf, SceneManager::OnVehiclePuzzleScreen},          // 3 vehicle puzzle
+    {kLowerHalf, SceneManager::OnTapping_Number},               // 4 number balloons
+    {kLowerHalf, SceneManager::OnParashoot},                    // 5 parachutes
+    {kLowerHalf, SceneManager::OnTapping_Object},               // 6 letter balloons
+    {kAsBefore, SceneManager::OnLearn_Part1},                   // 7 alphabet book
+    {kUpperHalf, SceneManager::OnPlayArea_Fruit},               // 8 colouring book
+    {kUpperHalf, openJigsaws},                                  // 9 jigsaws
+    {kUpperHalf, SceneManager::OnOldmacDonal},                  // 10 nursery rhymes
+    {kUpperHalf, SceneManager::OnMusic_Intrument_LevelScreen},  // 11 instruments
+    {kUpperHalf, SceneManager::OnMainMenu},                     // 12 toy phone
 };
 
 Vec2 placeOf(int icon) {

@@ -9,6 +9,8 @@
 #include "activities/learning/number_fishing.h"
 #include "activities/learning/parachute_game.h"
 #include "activities/music/farm_rhyme.h"
+#include "activities/music/instrument_menu.h"
+#include "activities/music/instrument_player.h"
 #include "activities/music/johny_rhyme.h"
 #include "activities/music/star_rhyme.h"
 #include "activities/puzzles/jigsaw.h"
@@ -70,6 +72,8 @@ void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
 void SceneManager::OnParashoot() { open<Parashoot>(); }
 
 // Music
+void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
 void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
 void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }

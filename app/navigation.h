@@ -35,6 +35,8 @@ public:
     static void OnParashoot();
 
     // Music
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnMusic_Intrument();
     static void OnOldmacDonal();
     static void OnTwinckle_LittleStar();
     static void OnJoney_Joney();

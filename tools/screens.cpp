@@ -35,6 +35,8 @@ constexpr NamedScreen kScreens[] = {
     {"Parashoot", SceneManager::OnParashoot},
 
     // Music
+    {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+    {"Music_Intrument", SceneManager::OnMusic_Intrument},
     {"OldmacDonal", SceneManager::OnOldmacDonal},
     {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
     {"Joney_Joney", SceneManager::OnJoney_Joney},

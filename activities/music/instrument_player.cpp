@@ -1,0 +1,76 @@
+#include "activities/music/instrument_player.h"
+
+#include "activities/music/instrument_choice.h"
+#include "activities/music/instruments/builders.h"
+#include "app/globals.h"
+#include "app/host_bridge.h"
+#include "app/navigation.h"
+
+namespace tamblo {
+namespace {
+
+constexpr Vec2 kStagePlace{565, 250};
+
+struct Setting {
+    InstrumentChoice choice;
+    std::unique_ptr<Instrument> (*build)(const Stage&);
+    const char* background;
+    Vec2 stagePlace = kStagePlace;
+    float stageScale = 1;
+};
+
+constexpr Setting kSettings[] = {
+    {kTrumpet, Music_1_Call, "Music_Instrument_bg_3.png"},
+    {kLyre, Music_2_Call, "Music_Instrument_bg_2.png"},
+    {kSaxophone, Music_3_Call, "Music_Instrument_bg_5.png"},
+    {kXylophone, Music_4_Call, "Music_Instrument_zylophonebg.png"},
+    {kPiano, Music_5_Call, "Music_Instrument_bg_4.png", {565, 280}, 0.925f},
+    {kDrumKit, Music_6_Call, "Music_Instrument_bg_6.png"},
+    {kGuitar, Music_8_Call, "Music_Instrument_bg_3.png"},
+};
+
+}  // namespace
+
+void Music_Intrument::setUp() {
+    addBannerStrip("BannerAds.png");
+    Sprite* background = addBackground("Music_Instrument_bg_4.png");
+    addBackButton({55, 505});
+    // Never seen itself: it gives everything on it one place and one scale.
+    Sprite* floor = placeSprite("Music_Instrument_phone.png", kStagePlace);
+    floor->setOpacity(0);
+
+    for (const Setting& setting : kSettings) {
+        instruments_.push_back(setting.build({*this, *floor}));
+        if (setting.choice != Music_Index) continue;
+        shown_ = instruments_.back().get();
+        shown_->reveal();
+        background->setPicture(setting.background);
+        floor->setPosition(GetPositionMin(setting.stagePlace));
+        floor->setScale(setting.stageScale * scaleMin);
+    }
+
+    audio().pauseMusic();
+    InterfaceJNI::BannerShow_Header();
+    InterfaceJNI::IntertialCall();
+}
+
+void Music_Intrument::onTouchesBegan(const Touch& touch) {
+    if (isBackButtonTouched()) {
+        audio().stopAllEffects();
+        CallSound("MenuOpen.mp3");
+        SceneManager::OnMusic_Intrument_LevelScreen();
+    }
+    if (shown_) shown_->tap(touch.location);
+}
+
+void Music_Intrument::onTouchesMoved(const Touch& touch) {
+    if (shown_) shown_->slide(touch.location);
+}
+
+void Music_Intrument::onTouchesEnded(const Touch& touch) {
+    if (shown_) shown_->release(touch.location);
+}
+
+void Music_Intrument::onBackKey() { SceneManager::OnMusic_Intrument_LevelScreen(); }
+
+}  // namespace tamblo

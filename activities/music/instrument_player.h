@@ -1,0 +1,22 @@
+// The screen on which an instrument is played. It builds all seven on one stage, shows the one that
+// Music_Index names, and hands the child's touches to it.
+#pragma once
+
+#include "activities/music/instruments/instrument.h"
+
+namespace tamblo {
+
+class Music_Intrument final : public ActivityScene {
+private:
+    void setUp() override;
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onBackKey() override;
+
+    std::vector<std::unique_ptr<Instrument>> instruments_;
+    // Null when Music_Index names no instrument.
+    Instrument* shown_ = nullptr;
+};
+
+}  // namespace tamblo

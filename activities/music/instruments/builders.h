@@ -1,0 +1,16 @@
+// Each of these sets one instrument and its characters on the stage, hidden.
+#pragma once
+
+#include "activities/music/instruments/instrument.h"
+
+namespace tamblo {
+
+std::unique_ptr<Instrument> Music_1_Call(const Stage& stage);  // the trumpet
+std::unique_ptr<Instrument> Music_2_Call(const Stage& stage);  // the lyre
+std::unique_ptr<Instrument> Music_3_Call(const Stage& stage);  // the saxophone
+std::unique_ptr<Instrument> Music_4_Call(const Stage& stage);  // the xylophone
+std::unique_ptr<Instrument> Music_5_Call(const Stage& stage);  // the piano
+std::unique_ptr<Instrument> Music_6_Call(const Stage& stage);  // the drum kit
+std::unique_ptr<Instrument> Music_8_Call(const Stage& stage);  // the guitar
+
+}  // namespace tamblo

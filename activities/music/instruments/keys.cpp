@@ -1,0 +1,48 @@
+#include "activities/music/instruments/keys.h"
+
+namespace tamblo {
+namespace {
+
+enum ReadyTag { kReady = 1, kSounded = 2 };
+
+}  // namespace
+
+Sprite* Keys::add(Sprite* key) {
+    key->setTag(kReady);
+    keys_.push_back(key);
+    return key;
+}
+
+std::vector<int> Keys::under(Vec2 point) const {
+    std::vector<int> found;
+    for (int key = 0; key < count(); ++key) {
+        if ((*this)[key].boxContains(point)) found.push_back(key);
+    }
+    return found;
+}
+
+std::optional<int> Keys::firstReadyUnder(Vec2 point) const {
+    for (const int key : under(point)) {
+        if (isReady(key)) return key;
+    }
+    return std::nullopt;
+}
+
+bool Keys::isReady(int key) const { return (*this)[key].tag() == kReady; }
+
+void Keys::markSounded(int key) { (*this)[key].setTag(kSounded); }
+
+void Keys::markOnlySounded(int key) {
+    makeAllReady();
+    markSounded(key);
+}
+
+void Keys::makeAllReady() {
+    for (Sprite* key : keys_) key->setTag(kReady);
+}
+
+void Keys::showWhichSounded(std::string (*pictureOf)(int key, bool sounded)) {
+    for (int key = 0; key < count(); ++key) (*this)[key].setPicture(pictureOf(key, !isReady(key)));
+}
+
+}  // namespace tamblo

@@ -1,0 +1,1 @@
+"""The instrument menu, the seven instruments, and the animals who play along."""

@@ -1,0 +1,125 @@
+"""The lyre and the guitar."""
+
+import math
+
+from kit.palette import (BLUE, BROWN, CREAM, GREEN, GREY, INK, ORANGE, PINK, RAINBOW, RED, TEAL,
+                         WHITE, WOOD, YELLOW, darker, lighter)
+from kit.pictures import Drawing, Picture
+from kit.svg import circle, group, line, mirrored, path, place, rect, star
+
+from .shapes import DARK_GOLD, GOLD, PALE_GOLD, file_of, horn, knob, pipe, quaver
+
+LYRE_MIDDLE = 374
+LYRE_STRINGS = tuple(zip(range(200, 549, 58), RAINBOW))
+
+# Each string's middle and slant, with y upwards as the scene has them.
+GUITAR_STRINGS = ((168, 208, 4.5), (174, 186, 0), (179, 165, -2), (184, 146, -4), (191, 123, -7.5))
+GUITAR_BUTTONS = ((340, 212), (407, 231), (472, 253))
+# The strings lie close together, so a taller or longer box would cover its neighbour's middle.
+STRING_LENGTH, STRING_HEIGHT = 184, 16
+GUITAR_SIZE = (740, 386)
+
+
+def lyre_frame():
+    arm = (horn([(200, 330, 28), (132, 284, 29), (108, 212, 25), (132, 136, 20), (150, 76, 17),
+                 (134, 30, 14), (100, 24, 12)])
+           + circle(94, 42, 27, GOLD, stroke=DARK_GOLD, stroke_width=4) + knob(94, 42, 15, PINK))
+    pegs = "".join(knob(x, 40, 15, colour) for x, colour in LYRE_STRINGS)
+    sound_box = (path("M150 292Q374 272 598 292Q616 296 606 316Q584 362 520 362H228"
+                      "Q164 362 142 316Q132 296 150 292Z", TEAL,
+                      stroke=darker(TEAL), stroke_width=4)
+                 + line("M166 303Q374 284 582 303", lighter(TEAL, 0.45), 6)
+                 + "".join(star(x, 329, 17 if x == LYRE_MIDDLE else 10, PALE_GOLD, rounding=2)
+                           for x, _ in LYRE_STRINGS))
+    return pipe("M146 40H602", 20) + arm + mirrored(arm, LYRE_MIDDLE) + pegs + sound_box
+
+
+def lyre_string(x, colour, swing=0):
+    def cord(reach, **style):
+        data = f"M{x} 44Q{x + 2 * reach} 168 {x} 292"
+        return group(line(data, WHITE, 17), line(data, colour, 11), **style)
+
+    blur = cord(-swing, opacity=0.45) + cord(0, opacity=0.3) if swing else ""
+    return blur + cord(swing) + knob(x + swing, 168, 10 if swing else 17, colour)
+
+
+def lyre(swing=0):
+    strings = {number: lyre_string(x, colour, swing)
+               for number, (x, colour) in enumerate(LYRE_STRINGS, 1)}
+    return Drawing(744, 366, {**strings, "frame": lyre_frame()})
+
+
+def along_neck(part):
+    """From a frame whose x runs from the middle of the guitar's body up its neck."""
+    return place(part, 180, 223, degrees=-17)
+
+
+def guitar_body():
+    outline = ("M-158 4C-158-84-104-134-30-134C30-134 46-96 82-96C104-96 116-104 142-104"
+               "C196-104 216-54 216 4C216 66 196 116 142 116C116 116 104 110 82 110"
+               "C46 110 30 144-30 144C-104 144-158 92-158 4Z")
+    return along_neck(place(path(outline, darker(RED)), 0, 7) + path(outline, CREAM)
+                      + place(path(outline, RED), 2, 0, 0.945)
+                      + line("M-128-44Q-108-104-46-112", lighter(RED, 0.5), 8)
+                      + star(150, 76, 15, YELLOW, rounding=2)
+                      + star(150, -68, 11, YELLOW, rounding=2))
+
+
+def guitar_neck():
+    frets = "".join(line(f"M{x}-35V35", lighter(WOOD, 0.5), 4) for x in (202, 271, 342, 388, 430))
+    pegs = "".join(line(f"M{x} 0V{56 * side}", GREY, 7) + circle(x, 56 * side, 11, colour)
+                   for x, side, colour in ((492, -1, BLUE), (532, -1, GREEN), (492, 1, ORANGE),
+                                           (532, 1, PINK)))
+    head = path("M466-36Q480-44 540-44Q560-44 560-24V24Q560 44 540 44Q480 44 466 36Z", RED,
+                stroke=darker(RED), stroke_width=4)
+    return along_neck(path("M92-16Q130-38 170-38H470V38H200Q150 40 94 64Z", BROWN) + frets + pegs
+                      + head + star(516, 0, 20, YELLOW, rounding=3)
+                      + rect(460, -40, 11, 80, CREAM, 4))
+
+
+def string_ends(side):
+    for x, y, degrees in GUITAR_STRINGS:
+        reach, angle = side * STRING_LENGTH / 2, math.radians(degrees)
+        yield x + reach * math.cos(angle), GUITAR_SIZE[1] - y + reach * math.sin(angle)
+
+
+def string_holder(side):
+    ends = list(string_ends(side))
+    bar = "M%.1f %.1fL%.1f %.1f" % (*ends[0], *ends[-1])
+    return line(bar, DARK_GOLD, 28) + line(bar, GOLD, 22)
+
+
+def guitar():
+    sound_hole = circle(178, 222, 74, YELLOW) + circle(178, 222, 66, darker(BROWN, 0.6))
+    body = guitar_body() + sound_hole + guitar_neck() + string_holder(-1) + string_holder(1)
+    height = GUITAR_SIZE[1]
+    return Drawing(*GUITAR_SIZE, {
+        "body": body,
+        "buttons": "".join(tune_button(x, height - y) for x, y in GUITAR_BUTTONS),
+        "strings": "".join(place(guitar_string(), x, height - y, degrees=degrees)
+                           for x, y, degrees in GUITAR_STRINGS)})
+
+
+def guitar_string(bent=False):
+    data = "M-87 0q14.5-9 29 0t29 0 29 0 29 0 29 0 29 0" if bent else "M-87 0H87"
+    return line(data, INK, 7, opacity=0.5) + line(data, YELLOW if bent else WHITE, 5)
+
+
+def tune_button(x, y, lit=False):
+    return knob(x, y, 31, YELLOW if lit else TEAL) + quaver(x, y - 1, 0.66, RED if lit else WHITE)
+
+
+def files():
+    still, plucked = lyre(), lyre(swing=17)
+    yield file_of("instrument_2"), still.whole("frame")
+    for number, (x, _) in enumerate(LYRE_STRINGS, 1):
+        box = {"at": (x, 6), "anchor": (0.5, 0), "size": (56, 340)}
+        yield file_of(f"stick_{number}"), still.cut(number, **box)
+        yield file_of(f"stick_{number}_band"), plucked.cut(number, **box)
+
+    yield file_of("instrument_6"), guitar().whole("body")
+    for name, bent in (("stick_normal", False), ("stick_bend", True)):
+        string = place(guitar_string(bent), STRING_LENGTH / 2, STRING_HEIGHT / 2)
+        yield file_of(name), Picture(STRING_LENGTH, STRING_HEIGHT, string)
+    for name, lit in (("button", False), ("button_off", True)):
+        yield file_of(name), Picture(64, 64, tune_button(32, 32, lit))
