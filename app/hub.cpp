@@ -86,7 +86,7 @@ void LevelScreenScrollView::onScrollViewAction_Main(int icon) {
     const Icon& tapped = kIcons[icon - 1];
     CallSound("LevelIcon.mp3");
     if (tapped.halfOnReturn != kAsBefore) Scroll_Index_Level = tapped.halfOnReturn;
-    if (tapped.open) tapped.open();
+    tapped.open();
 }
 
 }  // namespace tamblo

@@ -22,5 +22,46 @@ TEST(Hub, ItGlidesFromBottomToTopOnceInEachRun) {
     }
 }
 
+TEST(Hub, EachIconOpensItsActivityAndBackReturnsToItsHalf) {
+    const char* const screens[] = {
+        "Level_Screen_around_me",
+        "Hungry_Cat",
+        "VehiclePuzzleScreen",
+        "Tapping_Number",
+        "Parashoot",
+        "Tapping_Object",
+        "Learn_Part1",
+        "PlayArea_Fruit",
+        "Cnt_ChooseBunch",
+        "OldmacDonal",
+        "Music_Intrument_LevelScreen",
+        "MainMenu",
+    };
+    Game game;
+    game.wait(3);
+    for (int number = 12; number >= 1; --number) {
+        if (number == 6) game.drag(Vec2{100, 10}, {100, 630});
+        game.wait(1);
+        game.forgetEvents();
+        game.tap(icon(number));
+        EXPECT_EQ(game.sceneName(), screens[number - 1]);
+        EXPECT_THAT(game.takeEffects(), Contains("LevelIcon.mp3"));
+        game.back();
+        ASSERT_EQ(game.sceneName(), "LevelScreenScrollView");
+        EXPECT_TRUE(isInView(game, number)) << number;
+    }
+}
+
+TEST(Hub, TheAlphabetBookKeepsTheHalfOfTheIconBeforeIt) {
+    Game game;
+    game.tap(icon(4));
+    game.back();
+    game.drag(Vec2{100, 590}, {100, 0});
+    game.wait(1);
+    game.tap(icon(7));
+    game.back();
+    EXPECT_TRUE(isInView(game, 4));
+}
+
 }  // namespace
 }  // namespace tamblo

@@ -25,5 +25,23 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
     }
 }
 
+TEST(Launcher, ARealWindowIsPlayedWithMouseAndKeyAndIsHeard) {
+    const TemporaryFolder data;
+    const std::string recording = data.path() / "sound.raw";
+    const auto [status, output] =
+        runInShell("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording +
+                   "' "
+                   "xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "
+                   "'" TAMBLO_SOURCE_FOLDER "/tests/platform/window_session' '" TAMBLO_LAUNCHER
+                   "' "
+                   "--assets '" TAMBLO_ASSET_FOLDER "' --data '" +
+                   data.path().string() + "'");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("missing:")));
+
+    const std::string samples = readFile(recording);
+    EXPECT_GT(std::ranges::count_if(samples, [](char byte) { return byte != 0; }), 10000);
+}
+
 }  // namespace
 }  // namespace tamblo
