@@ -14,6 +14,7 @@ constexpr int kAnimalCount = 17;
 // In board units, the upper row first.
 constexpr Vec2 kAnimalPlaces[] = {{222, 413}, {222, 173}};
 constexpr Vec2 kPartnerPlaces[] = {{722, 413}, {722, 173}};
+// Where a marker meets no other.
 constexpr Vec2 kParked{4720250, 2930120};
 
 enum Order { kLevel, kCrossed, kAsBefore, kOrderCount };

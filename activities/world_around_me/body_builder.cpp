@@ -38,6 +38,8 @@ constexpr std::size_t kWaist = 2;
 constexpr int kIconZ = 5;
 constexpr int kRestingZ = 6;
 constexpr int kInHandZ = 10;
+// Where a part that was let go waits, from its icon, until the next drag moves it.
+constexpr Vec2 kRestingOffset{70, -30};
 constexpr Vec2 kParked{4720250, 2930120};
 constexpr const char* kCheer = "cheer_star.mp3";
 
@@ -129,7 +131,7 @@ void BodyPartScene::onTouchesEnded(const Touch&) {
     const Part* dropped = std::exchange(inHand_, nullptr);
     if (!dropped) return;
     dropped->dragged->setZOrder(kRestingZ);
-    dropped->dragged->setPosition(besideFigure(dropped->plan->iconPoint + Vec2{70, -30}));
+    dropped->dragged->setPosition(besideFigure(dropped->plan->iconPoint + kRestingOffset));
     dropped->dragged->setVisible(false);
     dropped->icon->setVisible(true);
 }

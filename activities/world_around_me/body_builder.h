@@ -25,7 +25,9 @@ private:
     void setUp() override;
     Sprite* addFigure(const std::string& picture, int z);
     Part addPart(const Plan& plan);
+    // Known by a width or a height of the 4:3 tablets. There everything stands a little higher.
     bool isTablet() const;
+    // Where an icon's design point lies in the window.
     Vec2 besideFigure(Vec2 design) const;
     void CallNextLevel();
 

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kPictures = "danger_%d.png";
 constexpr int kDangerCount = 12;
 constexpr int kHarmlessCount = 18;
+constexpr std::size_t kHarmlessInRound = 2;
 
 // Where the three pictures stand, in frame units.
 struct Layout {
@@ -26,7 +27,7 @@ void world_around_me_DangerObj::setUp() {
     addBackground("helper_bg.png");
     addBackButton();
     placeSprite("danger_boy.png", {165, 305});
-    Sprite* frame = addFrame({720, 320});
+    Sprite* frame = addFrame({720, 320}, kHarmlessInRound);
     frame->addChild(makeLabel("--: Find danger object. :--", kBlack), Vec2{405, 581});
 
     Load_Call();
@@ -35,17 +36,23 @@ void world_around_me_DangerObj::setUp() {
 }
 
 void world_around_me_DangerObj::Load_Call() {
-    const std::string firstSafe = pickHarmless();
-    const std::string secondSafe = pickHarmless();
-    const std::string danger = numbered(kPictures, dangers_.pickBelow(kDangerCount) + 1);
-    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
-    present({danger, layout.danger},
-            {{firstSafe, layout.firstSafe}, {secondSafe, layout.secondSafe}}, {.wait = 0});
+    const auto draw = [] { return chance().rand() % kHarmlessCount + kDangerCount + 1; };
+    for (std::size_t i = 0; i < kHarmlessInRound; ++i)
+        other(i).setPicture(numbered(kPictures, harmless_.pick(draw)));
+    Load_Call_DangerObj();
+    Position_Call();
 }
 
-std::string world_around_me_DangerObj::pickHarmless() {
-    const auto draw = [] { return chance().rand() % kHarmlessCount + kDangerCount + 1; };
-    return numbered(kPictures, harmless_.pick(draw));
+void world_around_me_DangerObj::Load_Call_DangerObj() {
+    answer().setPicture(numbered(kPictures, dangers_.pickBelow(kDangerCount) + 1));
+}
+
+void world_around_me_DangerObj::Position_Call() {
+    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
+    other(0).setPosition(layout.firstSafe);
+    other(1).setPosition(layout.secondSafe);
+    answer().setPosition(layout.danger);
+    present({.wait = 0});
 }
 
 }  // namespace tamblo

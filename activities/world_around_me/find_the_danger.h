@@ -9,7 +9,8 @@ class world_around_me_DangerObj final : public TapQuiz {
 private:
     void setUp() override;
     void Load_Call() override;
-    std::string pickHarmless();
+    void Load_Call_DangerObj();
+    void Position_Call();
 
     NoRepeatPick harmless_{15};
     NoRepeatPick dangers_{12};

@@ -30,12 +30,13 @@ void world_around_me_Animal_Child::setUp() {
 }
 
 void world_around_me_Animal_Child::deal() {
-    for (const Pair& pair : pairs()) {
-        const int family = families_.pickBelow(kFamilyCount) + 1;
-        pair.left->setPicture(numbered(kMothers, family));
-        pair.right->setPicture(numbered(kBabies, family));
-    }
+    for (const Pair& pair : pairs()) Count_Object_Call(pair, families_.pickBelow(kFamilyCount) + 1);
     Position_Call();
+}
+
+void world_around_me_Animal_Child::Count_Object_Call(const Pair& pair, int family) {
+    pair.left->setPicture(numbered(kMothers, family));
+    pair.right->setPicture(numbered(kBabies, family));
 }
 
 void world_around_me_Animal_Child::Position_Call() {

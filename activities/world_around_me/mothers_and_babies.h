@@ -10,6 +10,7 @@ private:
     void setUp() override;
     void deal() override;
     PopInStyle entrance() const override;
+    static void Count_Object_Call(const Pair& pair, int family);
     void Position_Call();
 
     NoRepeatPick families_{9};

@@ -30,18 +30,19 @@ void PicturePairs::showIn(Sprite& holder, const std::string& picture) const {
     holder.addSprite(picture, kPlaceInFrame, 100);
 }
 
+void PicturePairs::deal() {
+    for (const Pair& pair : pairs()) Count_Object_1_Call(pair);
+}
+
 // The right column is arranged anew before every draw of a pair, and the last arrangement shows.
 // So the child cannot count on level and crossed rounds taking turns.
-void PicturePairs::deal() {
-    const auto draw = [this] {
+void PicturePairs::Count_Object_1_Call(const Pair& pair) {
+    const int number = numbers_.pick([this] {
         Position_Call();
         return chance().below(plan_.pairCount) + 1;
-    };
-    for (const Pair& pair : pairs()) {
-        const int number = numbers_.pick(draw);
-        showIn(*pair.left, numbered(plan_.leftPictures, number));
-        showIn(*pair.right, numbered(plan_.rightPictures, number));
-    }
+    });
+    showIn(*pair.left, numbered(plan_.leftPictures, number));
+    showIn(*pair.right, numbered(plan_.rightPictures, number));
 }
 
 void PicturePairs::Position_Call() {

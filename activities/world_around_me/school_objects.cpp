@@ -26,25 +26,20 @@ void Choose_Only_School_Ojbect::setUp() {
     Sprite* frame = placeSprite("ga_frame.png", {675, 320});
     placeSprite("ga_girl.png", {145, 279});
     frame->addChild(makeLabel("Choose only school objects.", {21, 7, 187}), Vec2{430, 595});
-    for (const Vec2 spot : kSpots)
-        objects_.push_back(frame->addSprite(numbered(kPictures, 1), spot));
-
-    Load_Call();
-    announce("SchoolObject.mp3");
+    Load_Call(*frame);
 }
 
-void Choose_Only_School_Ojbect::Load_Call() {
-    foundCount_ = 0;
-    celebrating_ = false;
+void Choose_Only_School_Ojbect::Load_Call(Sprite& frame) {
+    for (const Vec2 spot : kSpots)
+        objects_.push_back(frame.addSprite(numbered(kPictures, 1), spot));
     Position_Call_1_7();
     Load_Call_SchoolObj();
     Load_Call_NotSchoolObj();
+    announce("SchoolObject.mp3");
 }
 
 void Choose_Only_School_Ojbect::Position_Call_1_7() {
     for (Sprite* object : objects_) {
-        object->removeAllChildren();
-        setMark(object, Mark::Available);
         object->setPosition(kSpots[spots_.pickBelow(std::size(kSpots))]);
         object->setScale(0);
         object->runAction(sequence(delay(0.45f), settle()));
@@ -87,7 +82,19 @@ void Choose_Only_School_Ojbect::Completed_Call() {
     // After two quick taps, both of their pulses end with everything found.
     if (celebrating_ || foundCount_ < kSchoolObjectsInRound) return;
     celebrating_ = true;
-    celebrateWithRibbons([this] { Load_Call(); });
+    celebrateWithRibbons([this] { Completed_Call_1(); });
+}
+
+void Choose_Only_School_Ojbect::Completed_Call_1() {
+    for (Sprite* object : objects_) {
+        object->removeAllChildren();
+        setMark(object, Mark::Available);
+    }
+    foundCount_ = 0;
+    celebrating_ = false;
+    Position_Call_1_7();
+    Load_Call_SchoolObj();
+    Load_Call_NotSchoolObj();
 }
 
 }  // namespace tamblo

@@ -8,7 +8,7 @@ namespace tamblo {
 class Choose_Only_School_Ojbect final : public AroundMeActivity {
 private:
     void setUp() override;
-    void Load_Call();
+    void Load_Call(Sprite& frame);
     void Position_Call_1_7();
     void Load_Call_SchoolObj();
     void Load_Call_NotSchoolObj();
@@ -16,6 +16,8 @@ private:
     void onTap() override;
     void found(Sprite& object);
     void Completed_Call();
+    // Clears the round away and deals the next.
+    void Completed_Call_1();
 
     // The school objects come first.
     std::vector<Sprite*> objects_;

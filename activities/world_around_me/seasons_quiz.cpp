@@ -5,6 +5,8 @@
 namespace tamblo {
 namespace {
 
+constexpr std::size_t kOtherCount = 3;
+
 struct Wording {
     const char* text;
     const char* voice;
@@ -19,7 +21,7 @@ constexpr Wording kSummerWear{"Find summer wear.", "SummerWear.mp3"};
 struct Question {
     Wording wording;
     const char* answer;
-    std::array<const char*, 3> others;
+    std::array<const char*, kOtherCount> others;
 };
 constexpr Question kQuestions[] = {
     {kMonsoonFood, "food_01_1", {"food_01_2", "food_01_3", "food_02_2"}},
@@ -47,7 +49,7 @@ constexpr Vec2 kBottomRight{605, 220};
 
 struct Layout {
     Vec2 answer;
-    std::array<Vec2, 3> others;
+    std::array<Vec2, kOtherCount> others;
 };
 constexpr Layout kLayouts[] = {
     {kBottomRight, {kTopLeft, kBottomLeft, kTopRight}},
@@ -63,22 +65,31 @@ std::string png(const std::string& name) { return name + ".png"; }
 void world_around_me_Monsoon::setUp() {
     addBackground("monsoon_bg.png");
     addBackButton();
-    Sprite* frame = addFrame(kDesignCentre);
+    Sprite* frame = addFrame(kDesignCentre, kOtherCount);
     frame->addSprite("fruits_box.png", {405, 50}, 100)->setColor(kGrey);
     questionLabel_ = frame->addChild(makeLabel("", {8, 0, 176}, 48), Vec2{405, 60}, 101);
     Load_Call();
 }
 
 void world_around_me_Monsoon::Load_Call() {
-    const Question& question = kQuestions[questions_.pickBelow(std::size(kQuestions))];
-    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
-    std::vector<Choice> others;
-    for (std::size_t i = 0; i < question.others.size(); ++i)
-        others.push_back({png(question.others[i]), layout.others[i]});
-
-    questionLabel_->setText(question.wording.text);
-    present({png(question.answer), layout.answer}, others, {.pops = false});
+    const Question& question = kQuestions[Load_Call_Right()];
+    for (std::size_t i = 0; i < kOtherCount; ++i) other(i).setPicture(png(question.others[i]));
+    Position_Call();
     CallSound(question.wording.voice);
+}
+
+int world_around_me_Monsoon::Load_Call_Right() {
+    const int index = questions_.pickBelow(std::size(kQuestions));
+    questionLabel_->setText(kQuestions[index].wording.text);
+    answer().setPicture(png(kQuestions[index].answer));
+    return index;
+}
+
+void world_around_me_Monsoon::Position_Call() {
+    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
+    answer().setPosition(layout.answer);
+    for (std::size_t i = 0; i < kOtherCount; ++i) other(i).setPosition(layout.others[i]);
+    present({.pops = false});
 }
 
 }  // namespace tamblo

@@ -9,6 +9,9 @@ class world_around_me_Monsoon final : public TapQuiz {
 private:
     void setUp() override;
     void Load_Call() override;
+    // Draws the next question, shows its text and its answer, and gives its index.
+    int Load_Call_Right();
+    void Position_Call();
 
     Label* questionLabel_ = nullptr;
     NoRepeatPick questions_{15};

@@ -4,18 +4,19 @@
 
 namespace tamblo {
 
-Sprite* TapQuiz::addFrame(Vec2 design) {
-    frame_ = placeSprite("danger_frame.png", design);
-    return frame_;
+Sprite* TapQuiz::addFrame(Vec2 design, std::size_t otherCount) {
+    Sprite* frame = placeSprite("danger_frame.png", design);
+    while (pictures_.size() < 1 + otherCount)
+        pictures_.push_back(frame->addSprite("Dummy.png", {}, 100));
+    return frame;
 }
 
-void TapQuiz::present(const Choice& answer, const std::vector<Choice>& others,
-                      const PopInStyle& style) {
-    for (Node* picture : pictures_) picture->removeFromParent();
-    pictures_ = {frame_->addSprite(answer.picture, answer.place, 100)};
-    for (const Choice& other : others)
-        pictures_.push_back(frame_->addSprite(other.picture, other.place, 100));
-    popIn(pictures_, style);
+void TapQuiz::present(const PopInStyle& style) {
+    for (Sprite* picture : pictures_) {
+        picture->removeAllChildren();
+        setMark(picture, Mark::Available);
+    }
+    popIn({pictures_.begin(), pictures_.end()}, style);
 }
 
 void TapQuiz::onTap() {
@@ -27,7 +28,7 @@ void TapQuiz::onTap() {
     Node& picture = **tapped;
     TouchEnable(false);
     setMark(&picture, Mark::Touched);
-    if (tapped != pictures_.begin()) return crossOut(picture, touchOn());
+    if (&picture != &answer()) return crossOut(picture, touchOn());
 
     picture.runAction(sequence(pulse(0.2f, 0.9f, 1), call([this] { Completed_Call(); })));
     addTick(picture);

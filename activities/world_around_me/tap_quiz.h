@@ -8,15 +8,12 @@ namespace tamblo {
 
 class TapQuiz : public AroundMeActivity {
 protected:
-    struct Choice {
-        std::string picture;
-        Vec2 place;  // in frame units
-    };
-
-    // Adds the frame that the pictures stand in.
-    Sprite* addFrame(Vec2 design);
-    // Replaces the last round's pictures with these.
-    void present(const Choice& answer, const std::vector<Choice>& others, const PopInStyle& style);
+    // Adds the frame, and in it the answer and that many other pictures, all blank as yet.
+    Sprite* addFrame(Vec2 design, std::size_t otherCount);
+    Sprite& answer() const { return *pictures_.front(); }
+    Sprite& other(std::size_t index) const { return *pictures_[index + 1]; }
+    // Wipes the last round's marks off the pictures and pops them in.
+    void present(const PopInStyle& style);
 
 private:
     // Deals a round and presents it.
@@ -25,9 +22,8 @@ private:
     void onTap() final;
     void Completed_Call();
 
-    Sprite* frame_ = nullptr;
     // The answer comes first.
-    std::vector<Node*> pictures_;
+    std::vector<Sprite*> pictures_;
 };
 
 }  // namespace tamblo

@@ -74,5 +74,10 @@ TEST(SeasonsQuiz, EachOfFifteenQuestionsIsSpokenAsWrittenAndHasOneAnswer) {
     EXPECT_THAT(answers, SizeIs(15));
 }
 
+TEST(SeasonsQuiz, TheQuestionsBoxLiesOverThePictures) {
+    const Texts drawn = Game{SceneManager::Onworld_around_me_Monsoon}.pictures();
+    EXPECT_EQ(drawn.at(drawn.size() - 2), "fruits_box.png");  // The back button is in front.
+}
+
 }  // namespace
 }  // namespace tamblo::around_me
