@@ -38,7 +38,7 @@ protected:
     virtual Spin spinOf(int number) const { return usualSpinOf(number); }
     // Adds the balloon that has just popped to the child's tally.
     virtual void showPopped(int number) = 0;
-    // What follows the bang.
+    // The steps that follow the bang and speak the balloon's number or letter.
     virtual Action sayName(int number) = 0;
     virtual void Completed_Call() = 0;
     virtual void onBackButton() = 0;

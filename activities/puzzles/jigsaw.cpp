@@ -40,9 +40,9 @@ void Puzzle_4_6_Screen::addBoard() {
     for (int i = 0; i < set_->size(); ++i)
         pieces_[i].target = board_->addSprite(pictureOf(*set_, 1, i + 1), set_->targets[i]);
 
-    marker_ = board_->addSprite(pictureOf(*set_, 1, set_->size()), kMarkerParked);
-    marker_->setScale(kMarkerScale);
-    marker_->setOpacity(0);
+    dragMarker_ = board_->addSprite(pictureOf(*set_, 1, set_->size()), kMarkerParked);
+    dragMarker_->setScale(kMarkerScale);
+    dragMarker_->setOpacity(0);
 }
 
 void Puzzle_4_6_Screen::PlayAgain_Call() {
@@ -82,7 +82,7 @@ void Puzzle_4_6_Screen::pickUp(Piece& piece) {
     held_ = &piece;
     pickedUpAt_ = piece.loose->position();
     // Only this piece's own drag may bring the marker to its target.
-    marker_->setPosition(kMarkerParked);
+    dragMarker_->setPosition(kMarkerParked);
     for (const Piece& each : pieces_) each.loose->setZOrder(&each == &piece ? kHeldZ : kLooseZ);
     CallSound("next.mp3");
 }
@@ -91,13 +91,13 @@ void Puzzle_4_6_Screen::onTouchesMoved(const Touch& touch) {
     if (!held_) return;
     const Vec2 point = board_->toNodeSpace(touch.location);
     held_->loose->setPosition(point);
-    marker_->setPosition(point);
+    dragMarker_->setPosition(point);
 }
 
 void Puzzle_4_6_Screen::onTouchesEnded(const Touch&) {
     const Piece* dropped = std::exchange(held_, nullptr);
     if (!dropped) return;
-    if (dropped->target->boundingBox().intersects(marker_->boundingBox())) {
+    if (dropped->target->boundingBox().intersects(dragMarker_->boundingBox())) {
         snapIn(*dropped);
     } else {
         dropped->loose->setPosition(pickedUpAt_);

@@ -36,7 +36,7 @@ private:
     Sprite* board_ = nullptr;
     std::vector<Piece> pieces_;
     // Never seen. It follows the finger, and a drop counts if its box meets the target's.
-    Sprite* marker_ = nullptr;
+    Sprite* dragMarker_ = nullptr;
     Piece* held_ = nullptr;
     Vec2 pickedUpAt_;
     PraiseCycle praise_ = PraiseCycle::shortList();

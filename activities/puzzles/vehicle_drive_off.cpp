@@ -26,7 +26,7 @@ struct Fitting {
 };
 
 // A vehicle whose arms move is swapped, once it is down, for a jointed copy on an unseen body.
-struct Body {
+struct VehicleBody {
     const char* picture;
     Vec2 start;
     int z;
@@ -56,7 +56,7 @@ struct DriveOff {
     std::optional<PartMotion> wheels = {};
     std::optional<Fitting> onSilhouette = {};
     std::optional<PartFitting> onPart = {};
-    std::optional<Body> body = {};
+    std::optional<VehicleBody> body = {};
 };
 
 constexpr Bounce kBounce{0.15f, 0.985f};
@@ -79,7 +79,7 @@ Action rollingTrack(float secondsPerFrame) {
 // clang-format off
 DriveOff loader() {
     return {.lowered = {563, 320}, .voiceTimes = kOnce, .bounce = kBounce,
-            .body = Body{"Vehicle_Puzzle_vehicle_2_img.png", {563, 320}, 25, {
+            .body = VehicleBody{"Vehicle_Puzzle_vehicle_2_img.png", {563, 320}, 25, {
         {"Vehicle_Puzzle_vehicle_2_1.png", {214, 228}},
         {"Vehicle_Puzzle_vehicle_2_3.png", {191, 377}},
         {"Vehicle_Puzzle_vehicle_2_9.png", {76, 240}, kFoot},
@@ -104,7 +104,7 @@ DriveOff crane() {
     return {.lowered = {563, 360}, .voiceTimes = kTwice,
             .onSilhouette = Fitting{.picture = "Vehicle_Puzzle_crane_1_1.png",
                                     .position = {172, 58}, .motion = rollingTrack(0.15f), .z = 10},
-            .body = Body{"Vehicle_Puzzle_crane_img.png", {563, 360}, 26, {
+            .body = VehicleBody{"Vehicle_Puzzle_crane_img.png", {563, 360}, 26, {
         {"Vehicle_Puzzle_crane_2.png", {170, 101}},
         {"Vehicle_Puzzle_crane_backpart.png", {306, 277}, {0.1f, 0.1f}, swinging(0.35f, -5), {
             {"Vehicle_Puzzle_crane_hook_toppart.png", {260, 188}},
@@ -126,7 +126,7 @@ DriveOff digger() {
             .onSilhouette = Fitting{.picture = "Vehicle_Puzzle_crane_1_1.png",
                                     .position = {192, 59}, .motion = rollingTrack(0.15f), .z = 10,
                                     .scale = 1.096f},
-            .body = Body{"Vehicle_Puzzle_jcb_demoimg.png", {563, 370}, 25, {
+            .body = VehicleBody{"Vehicle_Puzzle_jcb_demoimg.png", {563, 370}, 25, {
         {"Vehicle_Puzzle_jcb_5.png", {197, 172}, kCentre, {}, {
             {"Vehicle_Puzzle_jcb_7.png", {170, -10}},
         }},
@@ -155,7 +155,7 @@ DriveOff logLoader() {
     const Action squash = scaleTo(0.15f, 1, 0.985f);
     const Action stretch = scaleTo(0.18f, 1);
     return {.lowered = {563, 345}, .voiceTimes = kTwice,
-            .body = Body{"Vehicle_Puzzle_vehicle_demo.png", {563, 345}, 0, {
+            .body = VehicleBody{"Vehicle_Puzzle_vehicle_demo.png", {563, 345}, 0, {
         {"Vehicle_Puzzle_vehicle_5.png", {96, 272}, kFoot,
          repeatForever(sequence(squash, stretch))},
         {"Vehicle_Puzzle_vehicle_3.png", {339, 238}, {0.1f, 0.1f}, {}, {
@@ -205,7 +205,7 @@ void addFitting(Node& parent, const Fitting& fitting) {
     for (const Fitting& child : fitting.children) addFitting(*sprite, child);
 }
 
-Sprite* addBody(ActivityScene& scene, const Body& body) {
+Sprite* addBody(ActivityScene& scene, const VehicleBody& body) {
     Sprite* sprite = scene.placeSprite(body.picture, body.start, body.z);
     sprite->setOpacity(0);
     sprite->setVisible(false);

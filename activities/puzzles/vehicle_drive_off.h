@@ -10,8 +10,8 @@ namespace tamblo {
 
 inline constexpr float kSinkSeconds = 0.6f;
 
-// `parts` are the placed parts, children of the silhouette. `whenGone` runs once it is out of
-// sight.
+// `parts` are the placed parts, children of the silhouette, in the order of their numbers.
+// `whenGone` runs once the vehicle is out of sight.
 void driveOff(ActivityScene& scene, int vehicleNumber, Sprite& silhouette,
               std::span<Sprite* const> parts, const Action& whenGone);
 

@@ -9,8 +9,8 @@
 namespace tamblo {
 namespace {
 
-// A tray part is Waiting or Placed. The first is also the stage marker: once it is placed, it goes
-// on to tell how far the puzzle has come.
+// A tray part is Waiting or Placed. Tray part 1 is also the stage marker: once it is placed, its
+// mark goes on to tell how far the puzzle has come.
 enum class TrayMark {
     Waiting = 255,
     Placed = 254,
@@ -19,6 +19,7 @@ enum class TrayMark {
     Complete = 251,
 };
 
+// While the stage marker has this mark, the parts up to `lastPartShown` have come to the tray.
 struct Stage {
     TrayMark mark;
     int lastPartShown;
@@ -30,19 +31,19 @@ constexpr Stage kStages[] = {
     {TrayMark::ThirdBatch, 9, TrayMark::Complete},
 };
 
-struct Slot {
+struct TraySlot {
     Vec2 inTray;
     // Where a picked part first shows, in the silhouette's coordinates.
-    Vec2 dragStart;
+    Vec2 dragStartPoint;
 };
 constexpr int kBatchSize = 3;
-constexpr Slot kSlots[kBatchSize] = {
+constexpr TraySlot kTraySlots[kBatchSize] = {
     {{130, 515}, {800, 373}},
     {{130, 320}, {800, 183}},
     {{130, 125}, {800, -7}},
 };
 
-constexpr const Slot& slotOf(int part) { return kSlots[(part - 1) % kBatchSize]; }
+constexpr const TraySlot& traySlotOf(int part) { return kTraySlots[(part - 1) % kBatchSize]; }
 
 constexpr Vec2 kLiftDown{494, 123};
 constexpr Vec2 kLiftTravel{0, 20};
@@ -60,9 +61,9 @@ void VehiclePuzzleScreen::setUp() {
     addBackground("Vehicle_Puzzle_vehicle_puzzle_bg.png");
     addBackButton();
 
-    tray_ = placeSprite("Vehicle_Puzzle_vehicle_puzzle_panel.png", {1035, 322});
-    tray_->setOpacity(155);
-    tray_->setColor(kBlack);
+    partsTray_ = placeSprite("Vehicle_Puzzle_vehicle_puzzle_panel.png", {1035, 322});
+    partsTray_->setOpacity(155);
+    partsTray_->setColor(kBlack);
     placeSprite("Vehicle_Puzzle_suppoter_crane_back.png", {497, 151});
     liftTop_ = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
 
@@ -82,7 +83,7 @@ void VehiclePuzzleScreen::Load_Vehicle() {
 void VehiclePuzzleScreen::addPart(int part) {
     const VehiclePart& row = partNumbered(part);
 
-    Sprite* waiting = tray_->addSprite(row.picture, slotOf(part).inTray);
+    Sprite* waiting = partsTray_->addSprite(row.picture, traySlotOf(part).inTray);
     waiting->setScale(row.trayScale);
     waiting->setRotation(row.trayRotation);
     waiting->setVisible(part <= kBatchSize);
@@ -93,7 +94,7 @@ void VehiclePuzzleScreen::addPart(int part) {
     place->setAnchor(row.anchor);
     place->setScale(row.freeScale);
     place->setVisible(false);
-    targets_.push_back(place);
+    partTargets_.push_back(place);
 }
 
 // A hand shows the first part's way for as long as that part waits in the tray.
@@ -101,13 +102,13 @@ void VehiclePuzzleScreen::Help_Indicator() {
     if (!trayPart(1)->isVisible()) return;
     if (hintGhost_) hintGhost_->removeFromParent();
 
-    const Vec2 start = slotOf(1).dragStart;
+    const Vec2 start = traySlotOf(1).dragStartPoint;
     hintGhost_ = silhouette_->addSprite(trayPart(1)->picture(), start, kHintZ);
     hintGhost_->setOpacity(200);
     hintGhost_->addSprite("Hand1_1.png", hintGhost_->contentSize().centre());
     hintGhost_->runAction(
-        repeatForever(sequence(show(), moveTo(0.85f, target(1)->position()), delay(0.15f), hide(),
-                               moveTo(0.01f, start), delay(0.65f))));
+        repeatForever(sequence(show(), moveTo(0.85f, partTarget(1)->position()), delay(0.15f),
+                               hide(), moveTo(0.01f, start), delay(0.65f))));
 }
 
 void VehiclePuzzleScreen::TouchOnSprite() {
@@ -133,8 +134,8 @@ void VehiclePuzzleScreen::pickUp(int part) {
     selectedPart_ = part;
 
     if (draggedPart_) draggedPart_->removeFromParent();
-    draggedPart_ =
-        silhouette_->addSprite(trayPart(part)->picture(), slotOf(part).dragStart, kDraggedZ);
+    draggedPart_ = silhouette_->addSprite(trayPart(part)->picture(),
+                                          traySlotOf(part).dragStartPoint, kDraggedZ);
 }
 
 void VehiclePuzzleScreen::onTouchesMoved(const Touch& touch) {
@@ -154,17 +155,17 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
         return Help_Indicator();
     }
     CallSound("puzzle_intersect.mp3");
-    target(place)->setVisible(true);
-    target(place)->setScale(partNumbered(place).filledScale);
+    partTarget(place)->setVisible(true);
+    partTarget(place)->setScale(partNumbered(place).filledScale);
     setMark(picked, TrayMark::Placed);
     Completed_Call();
 }
 
 int VehiclePuzzleScreen::placeForDraggedPart() const {
-    const bool isInGroup = std::ranges::count(vehicle_.group, selectedPart_) > 0;
-    for (int place : isInGroup ? vehicle_.group : std::vector{selectedPart_}) {
-        const bool isFree = !target(place)->isVisible();
-        if (isFree && target(place)->boundingBox().intersects(draggedPart_->boundingBox())) {
+    const bool isInGroup = std::ranges::count(vehicle_.partGroup, selectedPart_) > 0;
+    for (int place : isInGroup ? vehicle_.partGroup : std::vector{selectedPart_}) {
+        const bool isFree = !partTarget(place)->isVisible();
+        if (isFree && partTarget(place)->boundingBox().intersects(draggedPart_->boundingBox())) {
             return place;
         }
     }
@@ -173,17 +174,17 @@ int VehiclePuzzleScreen::placeForDraggedPart() const {
 
 void VehiclePuzzleScreen::Completed_Call() {
     Help_Indicator();
-    Sprite* marker = trayPart(1);
-    const auto* stage = std::ranges::find(kStages, markOf<TrayMark>(marker), &Stage::mark);
+    Sprite* stageMarker = trayPart(1);
+    const auto* stage = std::ranges::find(kStages, markOf<TrayMark>(stageMarker), &Stage::mark);
     if (stage == std::end(kStages)) return;
     const int shown = std::min(stage->lastPartShown, partCount());
     if (!std::all_of(trayParts_.begin(), trayParts_.begin() + shown, isPlaced)) return;
 
     if (shown < partCount()) {
-        setMark(marker, stage->next);
+        setMark(stageMarker, stage->next);
         showBatch(shown + 1);
     } else {
-        setMark(marker, TrayMark::Complete);
+        setMark(stageMarker, TrayMark::Complete);
         celebrate();
     }
 }
@@ -199,14 +200,15 @@ void VehiclePuzzleScreen::celebrate() {
     if (vehicle_.losesSilhouetteAtOnce) silhouette_->setOpacity(0);
     CallSound("cheer_star.mp3");
     CallPartical(silhouette_->position(), "star2.plist");
-    target(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
+    partTarget(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
 }
 
 void VehiclePuzzleScreen::Animation_Call() {
-    tray_->setVisible(false);
+    partsTray_->setVisible(false);
     liftTop_->runAction(moveTo(kSinkSeconds, GetPositionMin(kLiftDown)));
     silhouette_->setOpacity(0);
-    driveOff(*this, vehicle_.number, *silhouette_, targets_, call([this] { Next_Vehicle_Call(); }));
+    driveOff(*this, vehicle_.number, *silhouette_, partTargets_,
+             call([this] { Next_Vehicle_Call(); }));
 }
 
 void VehiclePuzzleScreen::Next_Vehicle_Call() {

@@ -1,6 +1,5 @@
-// The vehicle puzzle. A vehicle's silhouette rises on the garage lift, and the child drags its
-// parts onto it from a tray, three at a time. The finished vehicle drives off and the next one
-// follows.
+// The vehicle puzzle. A silhouette rises on the garage lift, and the child drags its parts onto it
+// from a tray that offers three at a time. The finished vehicle drives off and the next follows.
 #pragma once
 
 #include "activities/puzzles/vehicles.h"
@@ -35,15 +34,15 @@ private:
     int partCount() const { return static_cast<int>(vehicle_.parts.size()); }
     const VehiclePart& partNumbered(int part) const { return vehicle_.parts[part - 1]; }
     Sprite* trayPart(int part) const { return trayParts_[part - 1]; }
-    Sprite* target(int part) const { return targets_[part - 1]; }
+    Sprite* partTarget(int part) const { return partTargets_[part - 1]; }
 
     const Vehicle& vehicle_ = vehicleNumbered(PuzzleVehicle_Index);
-    Sprite* tray_ = nullptr;
+    Sprite* partsTray_ = nullptr;
     Sprite* liftTop_ = nullptr;
     Sprite* silhouette_ = nullptr;
     std::vector<Sprite*> trayParts_;
     // Hidden while its place is free; shown, it is the placed part.
-    std::vector<Sprite*> targets_;
+    std::vector<Sprite*> partTargets_;
     Sprite* draggedPart_ = nullptr;
     Sprite* hintGhost_ = nullptr;
     int selectedPart_ = kNoPart;

@@ -22,7 +22,7 @@ const Vehicle kVehicles[] = {
         {"Vehicle_Puzzle_vehicle_2_8.png", 1.0625f, 0, {93, 86}, 0},
         {"Vehicle_Puzzle_vehicle_2_9.png", 1.1f, 0, {76, 284}, 0},
         {"Vehicle_Puzzle_vehicle_2_8.png", 1.0625f, 0, {359, 84}, 0},
-     }, .group = {9, 7}},
+     }, .partGroup = {9, 7}},
     // The cement mixer.
     {.number = 2, .next = 7, .silhouette = "Vehicle_Puzzle_ciment_truck_black.png",
      .rest = {493, 340}, .parts = {
@@ -35,7 +35,7 @@ const Vehicle kVehicles[] = {
         {"Vehicle_Puzzle_ciment_truck_5.png", 1.1875f, 0, {167, 59}, 0},
         {"Vehicle_Puzzle_ciment_truck_5.png", 1.1875f, 0, {292, 59}, 0},
         {"Vehicle_Puzzle_ciment_truck_5.png", 1.1875f, 0, {533, 59}, 0},
-     }, .group = {7, 8, 9}},
+     }, .partGroup = {7, 8, 9}},
     // The crane.
     {.number = 3, .next = 4, .silhouette = "Vehicle_Puzzle_crane_black.png",
      .rest = {563, 380}, .parts = {
@@ -68,7 +68,7 @@ const Vehicle kVehicles[] = {
         {"Vehicle_Puzzle_pipe_truck_5.png", 1, 0, {123, 60}, 0},
         {"Vehicle_Puzzle_pipe_truck_5.png", 1, 0, {254, 60}, 0},
         {"Vehicle_Puzzle_pipe_truck_5.png", 1, 0, {526, 60}, 0},
-     }, .group = {4, 5, 6}},
+     }, .partGroup = {4, 5, 6}},
     // The road roller.
     {.number = 6, .next = 2, .silhouette = "Vehicle_Puzzle_Road roller_black_part.png",
      .rest = {490, 350}, .parts = {
@@ -80,7 +80,7 @@ const Vehicle kVehicles[] = {
         {"Vehicle_Puzzle_Road roller_6.png", 1.0625f, -10, {395, 123}, 1},
         {"Vehicle_Puzzle_Road roller_8.png", 0.90625f, 0, {190, 393}, 2},
         {"Vehicle_Puzzle_Road roller_2.png", 0.9375f, 0, {85, 85}, 0},
-     }, .group = {7, 8}},
+     }, .partGroup = {7, 8}},
     // The dump truck.
     {.number = 7, .next = 5, .silhouette = "Vehicle_Puzzle_truck_black.png",
      .rest = {520, 305}, .parts = {
@@ -91,7 +91,7 @@ const Vehicle kVehicles[] = {
         {"Vehicle_Puzzle_truck_5.png", 1.1875f, 0, {117, 73}, 2},
         {"Vehicle_Puzzle_truck_5.png", 1.1875f, 0, {249, 73}, 2},
         {"Vehicle_Puzzle_truck_5.png", 1.1875f, 0, {507, 73}, 2},
-     }, .group = {4, 5, 6}},
+     }, .partGroup = {4, 5, 6}},
     // The log loader.
     {.number = 8, .next = 6, .silhouette = "Vehicle_Puzzle_vehicle_black.png",
      .rest = {563, 365}, .parts = {
@@ -104,7 +104,7 @@ const Vehicle kVehicles[] = {
         {.picture = "Vehicle_Puzzle_vehicle_8.png", .trayScale = 0.8125f, .trayRotation = 0,
          .target = {410, 71}, .z = 2, .filledScale = 0.75f},
         {"Vehicle_Puzzle_vehicle_4.png", 0.8125f, 0, {231, 316}, 2},
-     }, .group = {6, 7}},
+     }, .partGroup = {6, 7}},
     // The drilling truck.
     {.number = 9, .next = 10, .silhouette = "puzzle_drilling_truck.png",
      .rest = {563, 385}, .parts = {
@@ -127,7 +127,7 @@ const Vehicle kVehicles[] = {
         {"Building_firebrigade_5.png", 1, 0, {150, 73}, 1},
         {"Building_firebrigade_5.png", 1, 0, {270, 73}, 1},
         {"Building_firebrigade_5.png", 1, 0, {537, 73}, 1},
-     }, .group = {7, 8, 9}},
+     }, .partGroup = {7, 8, 9}},
 };
 // clang-format on
 

@@ -31,7 +31,7 @@ struct Vehicle {
     // They are numbered from 1, and come to the tray in this order, three at a time.
     std::vector<VehiclePart> parts;
     // The parts that may take each other's places, in the order in which the places are tried.
-    std::vector<int> group = {};
+    std::vector<int> partGroup = {};
     // Otherwise the silhouette stays behind the parts until the lift goes down.
     bool losesSilhouetteAtOnce = false;
 };
