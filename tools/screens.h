@@ -16,6 +16,9 @@ struct NamedGlobal {
     int* value;
 };
 
+// The values of Music_Index that show an instrument.
+inline constexpr int kInstruments[] = {1, 2, 3, 4, 5, 6, 8};
+
 std::span<const NamedScreen> allScreens();
 std::span<const NamedGlobal> allGlobals();
 

@@ -1,0 +1,21 @@
+// Start-up time and peak memory belong to a whole process, so each is measured in a fresh one: the
+// benchmark starts itself again with --probe.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tamblo {
+
+struct ProbeReport {
+    double secondsToFirstFrame = 0;
+    // For the game's tours, one after each.
+    std::vector<double> peakMegabytes;
+};
+
+// The names are "bare", "start" and "tours".
+ProbeReport startProbe(const std::string& name);
+// The other side of it, in the fresh process.
+void runProbe(const std::string& name);
+
+}  // namespace tamblo
