@@ -17,6 +17,7 @@ private:
 
     Sprite* placeInProportion(const std::string& picture, Vec2 design, int z = 0, float scale = 1);
     void addControls();
+    // Shows the page of Level_Index_Pic, with the pencil of Color_Index slid out.
     void Next_Image_Call();
     void ShowAlert_Call();
     void turnPage(int pages);
@@ -25,6 +26,7 @@ private:
 
     bool isInPaintArea(Vec2 point) const;
     Color paintColour() const;
+    // Saves the page without its controls, and tells the host once the file is written.
     void ImageGenerate1();
 
     Sprite* paperFrame = nullptr;

@@ -42,43 +42,43 @@ Action wriggle() {
 
 FishingRod::FishingRod(Node& board) {
     board.addSprite("Hungry_Cat_rod_1.png", kRodPlace)->setScale(0.4f);
-    hookHolder_ = board.addSprite(kHook, {}, 1);
-    hookHolder_->setOpacity(0);
-    catchHook_ = board.addSprite(kHook, {});
-    catchHook_->setScale(0.35f);
-    catchHook_->setOpacity(0);
+    hookHolder = board.addSprite(kHook, {}, 1);
+    hookHolder->setOpacity(0);
+    catchHook = board.addSprite(kHook, {});
+    catchHook->setScale(0.35f);
+    catchHook->setOpacity(0);
 
     for (int kind = 0; kind < NumberFish::kKinds; ++kind) {
         const Hanging& hanging = kHangings[kind];
-        NumberFish* fish = hookHolder_->addChild(NumberFish::create(kind), hanging.place);
+        NumberFish* fish = hookHolder->addChild(NumberFish::create(kind), hanging.place);
         fish->setVisible(false);
         fish->setRotation(hanging.degrees);
         // Turned back, so that the number stands upright.
         fish->label().setRotation(-hanging.degrees);
         fish->label().setPosition(hanging.label);
-        hangingFish_[kind] = fish;
+        hangingFish[kind] = fish;
     }
-    hook_ = hookHolder_->addSprite(kHook, {22, 36}, 100);
+    hook_ = hookHolder->addSprite(kHook, {22, 36}, 100);
     line_ = board.addChild(LineNode::create(), 1);
 }
 
 void FishingRod::putAtRest() {
     drawLineTo(kLineEndAtRest);
-    hookHolder_->setPosition(kRodPlace + Vec2{190, -80});
-    catchHook_->setPosition(kRodPlace + Vec2{190, -90});
+    hookHolder->setPosition(kRodPlace + Vec2{190, -80});
+    catchHook->setPosition(kRodPlace + Vec2{190, -90});
 }
 
 void FishingRod::castTo(Vec2 point) {
     drawLineTo(point);
-    hookHolder_->setPosition(point + Vec2{-10, -30});
-    catchHook_->setPosition(point + Vec2{-10, -50});
+    hookHolder->setPosition(point + Vec2{-10, -30});
+    catchHook->setPosition(point + Vec2{-10, -50});
 }
 
 void FishingRod::hang(int index) {
     hook_->setPicture(kHalfHook);
     hook_->runAction(sequence(delay(kHangingSeconds), animate({kHook}, 0.01f)));
 
-    NumberFish& fish = *hangingFish_[index % NumberFish::kKinds];
+    NumberFish& fish = *hangingFish[index % NumberFish::kKinds];
     fish.label().setText(std::to_string(index + 1));
     fish.setVisible(true);
     fish.runAction(wriggle());

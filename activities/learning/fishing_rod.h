@@ -19,9 +19,9 @@ public:
     void putAtRest();
     // Draws the line to the point and hangs the hook from it.
     void castTo(Vec2 point);
-    bool isHookAt(Vec2 point) const { return hookHolder_->boundingBox().contains(point); }
+    bool isHookAt(Vec2 point) const { return hookHolder->boundingBox().contains(point); }
     bool touches(const Node& fish) const {
-        return fish.boundingBox().intersects(catchHook_->boundingBox());
+        return fish.boundingBox().intersects(catchHook->boundingBox());
     }
     // Shows the fish of that index on the hook.
     void hang(int index);
@@ -29,11 +29,11 @@ public:
 private:
     void drawLineTo(Vec2 end);
 
-    Sprite* hookHolder_;  // unseen; carries the hook and the hanging fish
-    Sprite* catchHook_;   // unseen; its small box, at the hook's bend, is what catches
+    Sprite* hookHolder;  // unseen; carries the hook and the hanging fish
+    Sprite* catchHook;   // unseen; its small box, at the hook's bend, is what catches
     Sprite* hook_;
     LineNode* line_;
-    std::array<NumberFish*, NumberFish::kKinds> hangingFish_{};
+    std::array<NumberFish*, NumberFish::kKinds> hangingFish{};
 };
 
 }  // namespace tamblo

@@ -7,11 +7,11 @@ namespace tamblo {
 namespace {
 
 // The number's place follows the picture, because flipping a sprite leaves its children alone.
-struct Kind {
+struct Look {
     bool facesRight;
     Vec2 labelAtFirst, label, labelFlipped;
 };
-constexpr Kind kLooks[NumberFish::kKinds] = {
+constexpr Look kLooks[NumberFish::kKinds] = {
     {true, {105, 70}, {104, 70}, {95, 70}},    // 1
     {true, {95, 74}, {102, 74}, {95, 74}},     // 2
     {false, {103, 73}, {103, 73}, {100, 73}},  // 3
@@ -60,13 +60,17 @@ NumberFish::NumberFish(int index)
 
 void NumberFish::startInPond() {
     const Swim& swim = kFirstSwims[kind_];
-    const float ahead = kFirstTurns.ahead(swim.rightwards);
-    const float behind = kFirstTurns.behind(swim.rightwards);
+    const Vec2 firstTurn{kFirstTurns.ahead(swim.rightwards), swim.start.y};
     setPosition(swim.start);
     setFlippedX(swim.rightwards != kLooks[kind_].facesRight);
-    runAction(sequence(delay(swim.wait), moveTo(swim.firstSeconds, {ahead, swim.start.y}),
-                       repeatForever(sequence(leg(behind, swim.backSeconds, !swim.rightwards),
-                                              leg(ahead, swim.forthSeconds, swim.rightwards)))));
+    runAction(sequence(delay(swim.wait), moveTo(swim.firstSeconds, firstTurn), Fish_Call()));
+}
+
+Action NumberFish::Fish_Call() {
+    const Swim& swim = kFirstSwims[kind_];
+    return repeatForever(
+        sequence(leg(kFirstTurns.behind(swim.rightwards), swim.backSeconds, !swim.rightwards),
+                 leg(kFirstTurns.ahead(swim.rightwards), swim.forthSeconds, swim.rightwards)));
 }
 
 void NumberFish::swimIn(float height, float secondsEachWay) {

@@ -26,8 +26,11 @@ public:
     void swimIn(float height, float secondsEachWay);
 
 private:
+    // Back and forth for ever, from the end of the first swim.
+    Action Fish_Call();
     // Turns towards that x and swims there, at the height it has now.
     Action leg(float x, float seconds, bool rightwards);
+    // Puts the number on the pale patch, which moves when the fish is flipped.
     void Fish_Set_Position_Call(bool flipped);
 
     int kind_;

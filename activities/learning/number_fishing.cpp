@@ -37,13 +37,13 @@ void Hungry_Cat::setUp() {
     for (const Vec2 stream : kBubbleStreams)
         addChild(ParticleSystem::create("Bubble_Fishing.plist"), GetPositionMin(stream), 50);
     addBackButton();
-    board_ = placeSprite("Alphabet_Chart_BG_6.png", kDesignCentre, 1, 0.91f);
-    board_->setOpacity(0);
+    pondBoard = placeSprite("Alphabet_Chart_BG_6.png", kDesignCentre, 1, 0.91f);
+    pondBoard->setOpacity(0);
     addCat();
 
     for (int index = 0; index < kFishCount; ++index)
-        fish_.push_back(board_->addChild(NumberFish::create(index), kOutsideThePond));
-    rod_.emplace(*board_);
+        fish_.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
+    rod_.emplace(*pondBoard);
     First_Time_Load();
     Set_Dori_Call();
 }
@@ -63,14 +63,14 @@ void Hungry_Cat::onTouchesBegan(const Touch&) {
         audio().stopAllEffects();
         CallSound("next.mp3");
         leaveForHub();
-    } else if (rod_->isHookAt(board_->toNodeSpace(touchPoint))) {
+    } else if (rod_->isHookAt(pondBoard->toNodeSpace(touchPoint))) {
         CallSound("Rod_Moving.mp3");
     }
 }
 
 void Hungry_Cat::onTouchesMoved(const Touch& touch) {
-    rod_->castTo(board_->toNodeSpace(touch.location));
-    const NumberFish& asked = *fish_[askedIndex_];
+    rod_->castTo(pondBoard->toNodeSpace(touch.location));
+    const NumberFish& asked = *fish_[askedIndex];
     if (asked.isVisible() && rod_->touches(asked)) catchAskedFish(touch.location);
 }
 
@@ -85,17 +85,17 @@ void Hungry_Cat::Set_Dori_Call() {
 }
 
 void Hungry_Cat::Next_Sound_Call() {
-    const int number = askedIndex_ + 1;
+    const int number = askedIndex + 1;
     if (number > kLastNumberAsked) return SceneManager::OnHungry_Cat();
     CallSound(numbered("Number_name_%d.mp3", number));
 }
 
 void Hungry_Cat::catchAskedFish(Vec2 finger) {
     // It stays where it was caught, unseen, and so remembers the height for its successor.
-    fish_[askedIndex_]->stopAllActions();
-    fish_[askedIndex_]->setVisible(false);
+    fish_[askedIndex]->stopAllActions();
+    fish_[askedIndex]->setVisible(false);
     TouchEnable(false);
-    rod_->hang(askedIndex_);
+    rod_->hang(askedIndex);
 
     const float seconds = flightSeconds(finger.x, scaleX);
     flyToCat(finger, seconds);
@@ -105,7 +105,7 @@ void Hungry_Cat::catchAskedFish(Vec2 finger) {
 }
 
 void Hungry_Cat::flyToCat(Vec2 from, float seconds) {
-    NumberFish* fish = addChild(NumberFish::create(askedIndex_), from);
+    NumberFish* fish = addChild(NumberFish::create(askedIndex), from);
     fish->label().setPosition({105, 70});
     fish->setVisible(false);
 
@@ -120,12 +120,12 @@ void Hungry_Cat::flyToCat(Vec2 from, float seconds) {
 void Hungry_Cat::Next_Option_Call() {
     TouchEnable(true);
     // The next of the same kind, so the pond always holds one of each.
-    const int successor = askedIndex_ + NumberFish::kKinds;
+    const int successor = askedIndex + NumberFish::kKinds;
     if (successor < kFishCount) {
         const auto secondsEachWay = static_cast<float>(chance().rand() % 5 + 7);
-        fish_[successor]->swimIn(fish_[askedIndex_]->position().y, secondsEachWay);
+        fish_[successor]->swimIn(fish_[askedIndex]->position().y, secondsEachWay);
     }
-    ++askedIndex_;
+    ++askedIndex;
 }
 
 }  // namespace tamblo

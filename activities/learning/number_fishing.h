@@ -13,6 +13,7 @@ class Hungry_Cat final : public ActivityScene {
 private:
     void setUp() override;
     void addCat();
+    // Sets the first seven fish swimming.
     void First_Time_Load();
 
     void onTouchesBegan(const Touch&) override;
@@ -22,17 +23,18 @@ private:
 
     // Asks for the next number and reels the line in.
     void Set_Dori_Call();
+    // Says that number, or starts the game again after the last.
     void Next_Sound_Call();
     void catchAskedFish(Vec2 finger);
     void flyToCat(Vec2 from, float seconds);
     // Ends a catch: a new fish takes the place of the eaten one, and the next number is up.
     void Next_Option_Call();
 
-    Sprite* board_ = nullptr;  // unseen; keeps the pond in proportion on any window
+    Sprite* pondBoard = nullptr;  // unseen; keeps the pond in proportion on any window
     Sprite* cat_ = nullptr;
     std::vector<NumberFish*> fish_;
     std::optional<FishingRod> rod_;
-    int askedIndex_ = 0;
+    int askedIndex = 0;
 };
 
 }  // namespace tamblo

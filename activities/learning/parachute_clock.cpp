@@ -17,16 +17,16 @@ std::string asMinutesAndSeconds(int total) {
 ParachuteClock::ParachuteClock(std::function<void()> onTimeOut)
     : Sprite("Timer.png"),
       onTimeOut_(std::move(onTimeOut)),
-      clockLabel_(addChild(Label::create(asMinutesAndSeconds(secondsLeft_), {"ARLRDBD_0.TTF", 30}),
-                           Vec2{93, 31})) {
+      clockLabel(addChild(Label::create(asMinutesAndSeconds(clockTotal), {"ARLRDBD_0.TTF", 30}),
+                          Vec2{93, 31})) {
     schedule(kTick, 1, [this] { TimerCall(); });
 }
 
 void ParachuteClock::stop() { unschedule(kTick); }
 
 void ParachuteClock::TimerCall() {
-    clockLabel_->setText(asMinutesAndSeconds(--secondsLeft_));
-    if (secondsLeft_ > 0) return;
+    clockLabel->setText(asMinutesAndSeconds(--clockTotal));
+    if (clockTotal > 0) return;
     stop();
     onTimeOut_();
 }

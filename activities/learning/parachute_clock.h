@@ -20,8 +20,8 @@ private:
     void TimerCall();
 
     std::function<void()> onTimeOut_;
-    int secondsLeft_ = 120;
-    Label* clockLabel_;
+    int clockTotal = 120;  // seconds left
+    Label* clockLabel;
 };
 
 }  // namespace tamblo

@@ -61,62 +61,64 @@ void Parashoot::setUp() {
     burstStyle = {.z = 500, .scale = scaleMin, .lifetime = 2};
     addBackground("ParashootBg.png");
     addBackButton();
-    bigObject_ = addSprite("Prsht_Big_obj_2.png", GetPositionMinCompress(kBigObjectHome), 10);
-    for (Slot& slot : slots_) slot.parachute = addChild(std::make_shared<Parachute>(*this), 1);
-    addClouds();
+    bigObject = addSprite("Prsht_Big_obj_2.png", GetPositionMinCompress(kBigObjectHome), 10);
+    addParachutes();
+    for (int cloud = 0; cloud < std::ssize(kClouds); ++cloud) Cloud_Run(cloud);
     addPanels();
-    dragBox_ = placeSprite("Dummy.png", {555, 349}, 200);
-    dragBox_->setOpacity(0);
+    dragBox = placeSprite("Dummy.png", {555, 349}, 200);
+    dragBox->setOpacity(0);
     CallNextLevel();
 }
 
-void Parashoot::addClouds() {
-    const float lift = isTablet(winSize) ? kCloudShift : 0;
-    int number = 0;
-    for (const Cloud& cloud : kClouds) {
-        const auto at = [&](float x) { return GetPositionMinCompress({x, cloud.place.y + lift}); };
-        const auto pass = [&](float seconds) {
-            return sequence(moveTo(seconds, at(cloud.leftEnd)), moveTo(0, at(cloud.reEntry)));
-        };
-        Sprite* sprite = addSprite(numbered("Prsht_cloud_%d.png", ++number), at(cloud.place.x));
-        sprite->setScale(scaleMin);
-        sprite->runAction(
-            sequence(pass(cloud.firstSeconds), repeatForever(pass(cloud.laterSeconds))));
-    }
+void Parashoot::addParachutes() {
+    // The first animal's parachute is in front of the others.
+    for (const int slot : {1, 2, 3, 0})
+        slots_[slot].parachute = addChild(std::make_shared<Parachute>(*this), 1);
+}
+
+void Parashoot::Cloud_Run(int index) {
+    const Cloud& cloud = kClouds[index];
+    const float height = cloud.place.y + (isTablet(winSize) ? kCloudShift : 0);
+    const auto at = [&](float x) { return GetPositionMinCompress({x, height}); };
+    const auto pass = [&](float seconds) {
+        return sequence(moveTo(seconds, at(cloud.leftEnd)), moveTo(0, at(cloud.reEntry)));
+    };
+    Sprite* sprite = addSprite(numbered("Prsht_cloud_%d.png", index + 1), at(cloud.place.x));
+    sprite->setScale(scaleMin);
+    sprite->runAction(sequence(pass(cloud.firstSeconds), repeatForever(pass(cloud.laterSeconds))));
 }
 
 void Parashoot::addPanels() {
     const auto timeOut = [this] { openPopupNextFrame(ParachutePopup::Ending::TimeOut); };
     clock_ = addChild(ParachuteClock::create(timeOut), GetPositionMin({1050, 125}));
     clock_->setScale(scaleMin);
-    scoreLabel_ = placeSprite("Target.png", {70, 125})
-                      ->addChild(Label::create("", {"ARLRDBD_0.TTF", 35}), Vec2{65, 31});
+    scoreLabel = placeSprite("Target.png", {70, 125})
+                     ->addChild(Label::create("", {"ARLRDBD_0.TTF", 35}), Vec2{65, 31});
     IsScore();
 }
 
 void Parashoot::CallNextLevel() {
     TouchEnable(false);
-    if (roundsDone_ == kRounds) {
+    if (roundsDone == kRounds) {
         clock_->stop();
         return openPopupNextFrame(ParachutePopup::Ending::LevelComplete);
     }
-    drawObjects();
-    offer(0, nothing());
+    for (int slot = 0; slot < std::ssize(slots_); ++slot) WrongRandom(slot);
+    WrongSetTag(0, nothing());
     dropParachutes();
 }
 
 // In the last round the last slot rules out seven animals at most, so every draw ends.
-void Parashoot::drawObjects() {
-    std::vector<int> taken;
-    const auto drawUntaken = [&] {
-        int object = drawFromOneTo(kObjects);
-        while (std::ranges::count(taken, object) > 0) object = drawFromOneTo(kObjects);
-        return object;
+void Parashoot::WrongRandom(int slot) {
+    const auto isInEarlierSlot = [&](int object) {
+        return std::any_of(slots_.begin(), slots_.begin() + slot, [object](const Slot& earlier) {
+            return earlier.parachute->object() == object;
+        });
     };
-    for (Slot& slot : slots_) {
-        taken.push_back(slot.history.pick(drawUntaken));
-        slot.parachute->carryOutlineOf(taken.back());
-    }
+    int object = drawFromOneTo(kObjects);
+    while (isInEarlierSlot(object) || !slots_[slot].history.accept(object))
+        object = drawFromOneTo(kObjects);
+    slots_[slot].parachute->carryOutlineOf(object);
 }
 
 void Parashoot::dropParachutes() {
@@ -128,14 +130,14 @@ void Parashoot::dropParachutes() {
     }
 }
 
-void Parashoot::offer(int slot, const Action& onceSettled) {
+void Parashoot::WrongSetTag(int slot, const Action& onceSettled) {
     const int object = slots_[slot].parachute->object();
-    bigObject_->setPicture(numbered("Prsht_Big_obj_%d.png", object));
+    bigObject->setPicture(numbered("Prsht_Big_obj_%d.png", object));
     CallSound(kVoices[object - 1]);
-    bigObject_->setTag(object);
-    bigObject_->setVisible(true);
-    bigObject_->setScale(0);
-    bigObject_->runAction(
+    bigObject->setTag(object);
+    bigObject->setVisible(true);
+    bigObject->setScale(0);
+    bigObject->runAction(
         sequence(scaleTo(0.5f, 1.2f * scaleMin), scaleTo(0.2f, scaleMin), onceSettled));
 }
 
@@ -144,29 +146,30 @@ void Parashoot::TouchOnSprite() {
         audio().stopAllEffects();
         CallSound("next.mp3");
         leaveForHub();
-    } else if (isTouched(bigObject_) && bigObject_->isVisible()) {
+    }
+    if (isTouched(bigObject) && bigObject->isVisible()) {
         audio().stopAllEffects();
         CallSound("PlayButton.mp3");
-        bigObject_->runAction(pulse(0.1f, 0.95f * scaleMin, scaleMin));
-        dragging_ = true;
+        bigObject->runAction(pulse(0.1f, 0.95f * scaleMin, scaleMin));
+        dragging = true;
     }
 }
 
 void Parashoot::onTouchesMoved(const Touch& touch) {
-    if (!dragging_) return;
-    bigObject_->setPosition(touch.location);
-    dragBox_->setPosition(touch.location);
+    if (!dragging) return;
+    bigObject->setPosition(touch.location);
+    dragBox->setPosition(touch.location);
 
     // Between two parachutes, the one of the earlier slot decides alone.
     const auto reached = std::ranges::find_if(slots_, [this](const Slot& slot) {
-        return dragBox_->boundingBox().intersects(slot.parachute->boundingBox());
+        return dragBox->boundingBox().intersects(slot.parachute->boundingBox());
     });
-    if (reached != slots_.end() && reached->parachute->accepts(bigObject_->tag()))
+    if (reached != slots_.end() && reached->parachute->accepts(bigObject->tag()))
         match(static_cast<int>(reached - slots_.begin()));
 }
 
 void Parashoot::onTouchesEnded(const Touch&) {
-    if (dragging_) endDrag();
+    if (dragging) endDrag();
 }
 
 void Parashoot::onBackKey() { leaveForHub(); }
@@ -174,17 +177,19 @@ void Parashoot::onBackKey() { leaveForHub(); }
 void Parashoot::match(int slot) {
     TouchEnable(false);
     slots_[slot].parachute->setOccupied(true);
-    bigObject_->setVisible(false);
+    bigObject->setVisible(false);
     endDrag();
-    runAction(sequence(delay(1), call([this, next = slot + 1] {
-                           next < std::ssize(slots_) ? offer(next, touchOn()) : ParashutFly();
-                       })));
+    const auto goOn = [this, next = slot + 1] {
+        if (next == std::ssize(slots_)) return ParashutFly();
+        WrongSetTag(next, touchOn());
+    };
+    runAction(sequence(delay(1), call(goOn)));
 }
 
 void Parashoot::endDrag() {
-    dragging_ = false;
-    dragBox_->setPosition(GetPositionMin(kDragBoxParked));
-    bigObject_->setPosition(GetPositionMinCompress(kBigObjectHome));
+    dragging = false;
+    dragBox->setPosition(GetPositionMin(kDragBoxParked));
+    bigObject->setPosition(GetPositionMinCompress(kBigObjectHome));
 }
 
 void Parashoot::ParashutFly() {
@@ -197,12 +202,12 @@ void Parashoot::ParashutFly() {
 
 void Parashoot::ObjectReset() {
     for (const Slot& slot : slots_) slot.parachute->setOccupied(false);
-    ++roundsDone_;
+    ++roundsDone;
     IsScore();
     runAction(call([this] { CallNextLevel(); }));
 }
 
-void Parashoot::IsScore() { scoreLabel_->setText(numbered("0%d/05", roundsDone_)); }
+void Parashoot::IsScore() { scoreLabel->setText(numbered("0%d/05", roundsDone)); }
 
 void Parashoot::openPopupNextFrame(ParachutePopup::Ending ending) {
     scheduleOnce("popup", 0, [this, ending] {

@@ -21,14 +21,18 @@ private:
     };
 
     void setUp() override;
-    void addClouds();
+    void addParachutes();
+    // Adds a cloud and sets it drifting.
+    void Cloud_Run(int index);
     void addPanels();
 
+    // Starts the next round, or ends the game after the last.
     void CallNextLevel();
-    void drawObjects();
+    // Draws a slot's animal for this round. The earlier slots have theirs already.
+    void WrongRandom(int slot);
     void dropParachutes();
     // Shows and names a slot's animal as the one to drag.
-    void offer(int slot, const Action& onceSettled);
+    void WrongSetTag(int slot, const Action& onceSettled);
 
     void TouchOnSprite() override;
     void onTouchesMoved(const Touch& touch) override;
@@ -37,19 +41,22 @@ private:
     void match(int slot);
     void endDrag();
 
+    // The cheer for a full round, and the flight back up.
     void ParashutFly();
+    // Counts the round, once its parachutes have gone.
     void ObjectReset();
+    // Shows the score.
     void IsScore();
     void openPopupNextFrame(ParachutePopup::Ending ending);
 
     std::array<Slot, Parachute::kColumns> slots_;
-    Sprite* bigObject_ = nullptr;  // its tag is the animal it shows
-    Sprite* dragBox_ = nullptr;    // unseen; the small box around the finger that finds a parachute
+    Sprite* bigObject = nullptr;  // its tag is the animal it shows
+    Sprite* dragBox = nullptr;    // unseen; the small box around the finger that finds a parachute
     ParachuteClock* clock_ = nullptr;
-    Label* scoreLabel_ = nullptr;
+    Label* scoreLabel = nullptr;
     ParachutePopup* popup_ = nullptr;
-    int roundsDone_ = 0;
-    bool dragging_ = false;
+    int roundsDone = 0;
+    bool dragging = false;
 };
 
 }  // namespace tamblo

@@ -45,13 +45,13 @@ ParachutePopup::ParachutePopup(const ActivityScene& scene, Ending ending) {
     circle->runAction(repeatForever(rotateBy(5, 360)));
 
     if (ending == Ending::TimeOut) {
-        showTimeOut(scene.scaleMin);
+        GameOverPopup(scene.scaleMin);
     } else {
-        showLevelComplete(scene.scaleMin);
+        LevelCmpltPopup(scene.scaleMin);
     }
 }
 
-void ParachutePopup::showTimeOut(float scale) {
+void ParachutePopup::GameOverPopup(float scale) {
     board_->runAction(sequence(scaleTo(0.5f, 1.3f * scale), scaleTo(0.25f, 1.1f * scale)));
     board_->addSprite("time_out.png", {255, 72})->runAction(swellAfter(0.75f));
     const Action rock = sequence(rotateTo(0.5f, -10), rotateTo(0.5f, 10));
@@ -63,7 +63,7 @@ void ParachutePopup::showTimeOut(float scale) {
     menu->addItem("refreshBtn.png", {310, -25}, Restart);
 }
 
-void ParachutePopup::showLevelComplete(float scale) {
+void ParachutePopup::LevelCmpltPopup(float scale) {
     runAction(playing("cheer_star.mp3"));
     board_->runAction(scaleTo(0.5f, 1.1f * scale));
     board_->addSprite("level_complete.png", {255, 100})->runAction(swellAfter(0.75f));

@@ -14,8 +14,9 @@ public:
     ParachutePopup(const ActivityScene& scene, Ending ending);
 
 private:
-    void showTimeOut(float scale);
-    void showLevelComplete(float scale);
+    // Each fills the board for its ending and makes it grow into view.
+    void GameOverPopup(float scale);
+    void LevelCmpltPopup(float scale);
     void addStars();
 
     Sprite* board_;

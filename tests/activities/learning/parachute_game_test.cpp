@@ -67,6 +67,7 @@ TEST(ParachuteGame, TheArrangementRotatesTheOutlinesThroughTheColumns) {
         // Both 0 and 8 mean animal 8, and an animal that is in the round already is drawn again.
         openWithDraws(game, {0, 8, 1, 2, 1, 3, draw});
         EXPECT_EQ(outlinesFromTheLeft(game), outlines);
+        EXPECT_EQ(game.sprite("Prsht_shape_*").picture(), "Prsht_shape_8.png") << "Frontmost";
     }
 }
 
@@ -120,6 +121,18 @@ TEST(ParachuteGame, AWrongOutlineDoesNothingAndLettingGoSendsThePictureHome) {
     EXPECT_THAT(game.centreOf(kBigPicture), IsNear(kHome));
     EXPECT_THAT(game.pictures("Prsht_obj_*"), IsEmpty());
     EXPECT_THAT(game.takeEvents(), IsEmpty());
+}
+
+TEST(ParachuteGame, ThePictureHeldOverTheBackButtonDoesNotBlockIt) {
+    Game game{SceneManager::OnParashoot};
+    game.wait(kFallSeconds);
+    const Vec2 back = game.centreOf("Level_Screennext_button.png");
+    game.down(kHome);
+    game.move(back);
+    game.forgetEvents();
+    game.down(back, 1);
+    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3", "PlayButton.mp3"));
+    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
 }
 
 TEST(ParachuteGame, BetweenTwoParachutesTheEarlierOneDecides) {
