@@ -13,7 +13,7 @@ constexpr Vec2 kStagePlace{565, 250};
 
 struct Setting {
     InstrumentChoice choice;
-    std::unique_ptr<Instrument> (*build)(const Stage&);
+    std::unique_ptr<Instrument> (*build)(const InstrumentStage&);
     const char* background;
     Vec2 stagePlace = kStagePlace;
     float stageScale = 1;
@@ -36,17 +36,17 @@ void Music_Intrument::setUp() {
     Sprite* background = addBackground("Music_Instrument_bg_4.png");
     addBackButton({55, 505});
     // Never seen itself: it gives everything on it one place and one scale.
-    Sprite* floor = placeSprite("Music_Instrument_phone.png", kStagePlace);
-    floor->setOpacity(0);
+    Sprite* stage = placeSprite("Music_Instrument_phone.png", kStagePlace);
+    stage->setOpacity(0);
 
     for (const Setting& setting : kSettings) {
-        instruments_.push_back(setting.build({*this, *floor}));
+        instruments_.push_back(setting.build({*this, *stage}));
         if (setting.choice != Music_Index) continue;
         shown_ = instruments_.back().get();
         shown_->reveal();
         background->setPicture(setting.background);
-        floor->setPosition(GetPositionMin(setting.stagePlace));
-        floor->setScale(setting.stageScale * scaleMin);
+        stage->setPosition(GetPositionMin(setting.stagePlace));
+        stage->setScale(setting.stageScale * scaleMin);
     }
 
     audio().pauseMusic();

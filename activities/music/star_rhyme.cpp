@@ -130,8 +130,8 @@ void Twinckle_LittleStar::Call_Star_Dancing() {
         star.eyes->runAction(cycling("Twinkle_eye_%d.png", 5, 1, 0.35f));
         star.hands->runAction(wave);
         star.legs->runAction(cycling("Twinkle_leg_animation_%d.png", 4, 2, 0.355f));
-        for (int first = 1; Sprite * light : star.lights)
-            light->runAction(cycling(kLightPictures, 4, first++, 0.4f));
+        for (int light = 0; light < std::ssize(star.lights); ++light)
+            star.lights[light]->runAction(cycling(kLightPictures, 4, light + 1, 0.4f));
     }
 }
 

@@ -63,7 +63,7 @@ std::string pictureOf(const std::string& name) { return "Music_Instrument_" + na
 
 class DrumKit final : public Instrument {
 public:
-    explicit DrumKit(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit DrumKit(const InstrumentStage& stage) : Instrument(stage, kBody, kCharacters) {
         body->setOpacity(0);
         for (const Drum& drum : kDrums) {
             keys.add(add(drum.back));
@@ -128,7 +128,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_6_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_6_Call(const InstrumentStage& stage) {
     return std::make_unique<DrumKit>(stage);
 }
 

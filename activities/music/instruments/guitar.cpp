@@ -32,7 +32,7 @@ constexpr ToneButton kButtons[] = {
 
 class Guitar final : public Instrument {
 public:
-    explicit Guitar(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit Guitar(const InstrumentStage& stage) : Instrument(stage, kBody, kCharacters) {
         body->addSprite(kBody.picture, {370, 193});
         for (const ToneButton& button : kButtons) buttons_.add(*body, button);
         for (const String& string : kStrings) {
@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_8_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_8_Call(const InstrumentStage& stage) {
     return std::make_unique<Guitar>(stage);
 }
 

@@ -18,8 +18,8 @@ Action danceOf(const Character& character) {
     return repeatForever(animate(std::move(frames), kFrameSeconds));
 }
 
-Sprite* addHidden(Node& floor, const std::string& picture, Vec2 place, float scale) {
-    Sprite* sprite = floor.addSprite(picture, place);
+Sprite* addHidden(Node& stage, const std::string& picture, Vec2 place, float scale) {
+    Sprite* sprite = stage.addSprite(picture, place);
     sprite->setScale(scale);
     sprite->setVisible(false);
     return sprite;
@@ -27,17 +27,18 @@ Sprite* addHidden(Node& floor, const std::string& picture, Vec2 place, float sca
 
 }  // namespace
 
-Instrument::Instrument(const Stage& stage, const Body& look, std::span<const Character> characters)
+Instrument::Instrument(const InstrumentStage& stage, const Body& look,
+                       std::span<const Character> characters)
     : scene(stage.scene) {
     for (const Character& character : characters) {
         Sprite* sprite =
-            addHidden(stage.floor, frameOf(character, 1), character.place, character.scale);
+            addHidden(stage.sprite, frameOf(character, 1), character.place, character.scale);
         sprite->runAction(danceOf(character));
         characters_.push_back(sprite);
     }
     // The dance waits for the first note.
     pauseCharacters();
-    body = addHidden(stage.floor, look.picture, look.place, look.scale);
+    body = addHidden(stage.sprite, look.picture, look.place, look.scale);
 }
 
 void Instrument::reveal() {

@@ -9,12 +9,12 @@
 
 namespace tamblo {
 
-struct Stage {
+struct InstrumentStage {
     ActivityScene& scene;
-    Node& floor;  // the parent of every body and character
+    Node& sprite;  // the parent of every body and character
 };
 
-// The places of these two are on the stage's floor. All other places are on a body.
+// The places of these two are on the stage. All other places are on a body.
 struct Body {
     const char* picture;
     Vec2 place;
@@ -34,6 +34,7 @@ public:
     Instrument& operator=(const Instrument&) = delete;
     virtual ~Instrument() = default;
 
+    // An instrument is built hidden. This shows its body and its characters.
     void reveal();
 
     // Points are the window's. A tap strikes every ready key under the finger.
@@ -43,7 +44,8 @@ public:
     virtual void release(Vec2 point);
 
 protected:
-    Instrument(const Stage& stage, const Body& look, std::span<const Character> characters);
+    Instrument(const InstrumentStage& stage, const Body& look,
+               std::span<const Character> characters);
 
     // Sounds a ready key, and marks it.
     virtual void strike(int key) = 0;

@@ -18,7 +18,7 @@ std::string pictureOf(int string) { return numbered("Music_Instrument_stick_%d.p
 
 class Lyre final : public Instrument {
 public:
-    explicit Lyre(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit Lyre(const InstrumentStage& stage) : Instrument(stage, kBody, kCharacters) {
         for (int string = 0; string < kStrings; ++string) {
             const Vec2 foot = kFirstFoot + kToNextFoot * static_cast<float>(string);
             keys.add(body->addSprite(pictureOf(string), foot))->setAnchor({0.5f, 0});
@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_2_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_2_Call(const InstrumentStage& stage) {
     return std::make_unique<Lyre>(stage);
 }
 

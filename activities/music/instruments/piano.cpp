@@ -42,7 +42,7 @@ std::string pictureOf(int key, bool pressed) {
 
 class Piano final : public Instrument {
 public:
-    explicit Piano(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit Piano(const InstrumentStage& stage) : Instrument(stage, kBody, kCharacters) {
         for (int key = 0; key < std::ssize(kKeyColours); ++key) {
             const Vec2 place = kFirstKey + kToNextKey * static_cast<float>(key);
             keys.add(body->addSprite(pictureOf(key, false), place));
@@ -86,7 +86,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_5_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_5_Call(const InstrumentStage& stage) {
     return std::make_unique<Piano>(stage);
 }
 

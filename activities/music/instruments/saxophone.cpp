@@ -28,7 +28,7 @@ Action dipping(const Dip& dip) {
 
 class Saxophone final : public WindInstrument {
 public:
-    explicit Saxophone(const Stage& stage) : WindInstrument(stage, kBody, kCharacters) {
+    explicit Saxophone(const InstrumentStage& stage) : WindInstrument(stage, kBody, kCharacters) {
         body->addSprite(kBody.picture, {330, 196});
         for (const Dip& pad : kPads) {
             const std::string picture =
@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_3_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_3_Call(const InstrumentStage& stage) {
     return std::make_unique<Saxophone>(stage);
 }
 

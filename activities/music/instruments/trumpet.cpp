@@ -7,29 +7,31 @@ namespace {
 
 constexpr Body kBody{"Music_Instrument_instrument_1.png", {360, 200}, 0.85f};
 constexpr Character kCharacters[] = {{"character_5_", 6, {910, 195}, 0.95f}};
-constexpr Vec2 kMiddle{433, 164};
+constexpr Vec2 kBodyCentre{433, 164};
 
 // From the bell to the mouthpiece.
 constexpr float kButtonXs[] = {597, 492, 385, 278, 175};
 constexpr float kButtonFootY = 190;
 constexpr float kFlashY = 230;
 constexpr int kFlashOpacity = 100;
-// The one button that also holds touch off when a finger slides onto it.
+// The fourth button, alone, also holds touch off when a finger slides onto it.
 constexpr int kStickyButton = 3;
 constexpr Vec2 kNoteSources[] = {{805, 200}, {805, 95}};
 
 Action squash() { return sequence(scaleTo(0.175f, 1, 0.9f), scaleTo(0.175f, 1)); }
 
 void resetFlash(Sprite& flash) {
+    // A flash that is still fading would hand its size and opacity on to the next.
+    flash.stopAllActions();
     flash.setOpacity(kFlashOpacity);
     flash.setScale(0);
 }
 
 class Trumpet final : public WindInstrument {
 public:
-    explicit Trumpet(const Stage& stage) : WindInstrument(stage, kBody, kCharacters) {
-        body->addSprite(kBody.picture, kMiddle);
-        bell_ = body->addSprite("Music_Instrument_instrument_2_1.png", kMiddle);
+    explicit Trumpet(const InstrumentStage& stage) : WindInstrument(stage, kBody, kCharacters) {
+        body->addSprite(kBody.picture, kBodyCentre);
+        bell_ = body->addSprite("Music_Instrument_instrument_2_1.png", kBodyCentre);
         for (const float x : kButtonXs) {
             const std::string picture =
                 numbered("Music_Instrument_button_%d.png", keys.count() + 1);
@@ -72,7 +74,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_1_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_1_Call(const InstrumentStage& stage) {
     return std::make_unique<Trumpet>(stage);
 }
 

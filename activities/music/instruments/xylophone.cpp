@@ -23,7 +23,7 @@ std::string pictureOf(int bar, bool struck) {
 
 class Xylophone final : public Instrument {
 public:
-    explicit Xylophone(const Stage& stage) : Instrument(stage, kBody, kCharacters) {
+    explicit Xylophone(const InstrumentStage& stage) : Instrument(stage, kBody, kCharacters) {
         for (const Bar& bar : kBars) {
             keys.add(body->addSprite(pictureOf(keys.count(), false), {bar.x, kBarY}));
         }
@@ -46,7 +46,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_4_Call(const Stage& stage) {
+std::unique_ptr<Instrument> Music_4_Call(const InstrumentStage& stage) {
     return std::make_unique<Xylophone>(stage);
 }
 

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "activities/music/instrument_choice.h"
@@ -7,6 +8,9 @@
 
 namespace tamblo {
 namespace {
+
+using testing::AllOf;
+using testing::IsSubsetOf;
 
 constexpr Vec2 kNowhere{568, 630};
 constexpr float kLongestLock = 0.45f;
@@ -210,6 +214,46 @@ TEST(InstrumentPlayer, AnUnknownInstrumentLeavesAnEmptyRoomWithAWayOut) {
         game.tap("Level_Screennext_button.png");
         EXPECT_EQ(game.sceneName(), "Music_Intrument_LevelScreen");
     }
+}
+
+TEST(InstrumentPlayer, OpeningItDecodesOnlyThePicturesThatShow) {
+    // Cut off after its header, a picture keeps its size and is reported only when it is decoded.
+    constexpr std::size_t kHeaderBytes = 33;
+    const TemporaryFolder assets;
+    for (const auto& file : std::filesystem::directory_iterator(TAMBLO_ASSET_FOLDER)) {
+        const std::filesystem::path copy = assets.path() / file.path().filename();
+        if (copy.extension() == ".png") {
+            std::ofstream(copy, std::ios::binary) << readFile(file).substr(0, kHeaderBytes);
+        } else {
+            std::filesystem::create_symlink(file, copy);
+        }
+    }
+
+    for (const int instrument :
+         {kTrumpet, kLyre, kSaxophone, kXylophone, kPiano, kDrumKit, kGuitar}) {
+        Game game{{.assets = assets.path()}};
+        Music_Index = instrument;
+        game.open(SceneManager::OnMusic_Intrument);
+        game.screenshot();
+        const Texts shown = game.pictures();
+        EXPECT_THAT(game.takeMissing(), AllOf(Not(IsEmpty()), IsSubsetOf(shown))) << instrument;
+    }
+}
+
+TEST(Trumpet, AButtonsFlashStartsAfreshEvenIfTheLastIsStillFading) {
+    Player game{kTrumpet};
+    const std::vector<Vec2> buttons = game.centresOf("*_button_?.png");
+    game.down(kNowhere);
+    game.move(buttons[0]);
+    const Sprite& flash = *game.sprites("*_button_white.png").at(0);
+    const auto look = [&] { return std::pair(flash.opacity(), flash.scale().x); };
+    const auto fresh = look();
+
+    game.move(buttons[1]);
+    game.wait(0.25f);
+    EXPECT_NE(look(), fresh);
+    game.move(buttons[0]);
+    EXPECT_EQ(look(), fresh);
 }
 
 TEST(Trumpet, OnlyItsFourthButtonStopsASlide) {
