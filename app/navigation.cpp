@@ -25,6 +25,7 @@
 #include "activities/world_around_me/school_objects.h"
 #include "activities/world_around_me/seasons_quiz.h"
 #include "app/globals.h"
+#include "app/host_bridge.h"
 #include "app/hub.h"
 
 namespace tamblo {
@@ -82,5 +83,15 @@ void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnPlayArea() { open<PlayArea>(); }
+
+void goToHubAfterInterstitial() {
+    InterfaceJNI::IntertialCall();
+    SceneManager::OnLevelScreenScrollView();
+}
+
+void goToHubThenInterstitial() {
+    SceneManager::OnLevelScreenScrollView();
+    InterfaceJNI::IntertialCall();
+}
 
 }  // namespace tamblo

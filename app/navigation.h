@@ -47,4 +47,9 @@ public:
     static void OnPlayArea();
 };
 
+// Two usual ways out of an activity. They differ in whether the host is asked for its interstitial
+// before the hub's own opening calls or after them.
+void goToHubAfterInterstitial();
+void goToHubThenInterstitial();
+
 }  // namespace tamblo

@@ -3,12 +3,6 @@
 #include "engine/particle_system.h"
 
 namespace tamblo {
-namespace {
-
-constexpr const char* kRibbons = "ribbon_fall.plist";
-constexpr const char* kCheer = "cheer_star.mp3";
-
-}  // namespace
 
 void addBurst(Node& parent, Vec2 point, const std::string& file, const BurstStyle& style) {
     Node* particles = parent.addChild(ParticleSystem::create(file), point, style.z);
@@ -51,6 +45,11 @@ Sprite* ActivityScene::placeStretched(const std::string& picture, Vec2 design, i
     Sprite* sprite = addSprite(picture, GetPositionMin(design), z);
     sprite->setScale(scaleX, scaleY);
     return sprite;
+}
+
+void ActivityScene::interruptWith(const std::string& file) {
+    audio().stopAllEffects();
+    CallSound(file);
 }
 
 Action ActivityScene::touchOn() {

@@ -18,6 +18,9 @@ namespace tamblo {
 inline constexpr Size kDesignSize{1136, 640};
 inline constexpr Vec2 kDesignCentre = kDesignSize.centre();
 
+inline constexpr const char* kCheer = "cheer_star.mp3";
+inline constexpr const char* kRibbons = "ribbon_fall.plist";
+
 struct BurstStyle {
     int z = 50;
     float scale = 1;
@@ -62,12 +65,14 @@ public:
     // The Back key works whatever this says.
     void TouchEnable(bool enabled) { touchListener().enabled = enabled; }
     virtual void CallSound(const std::string& file) { audio().playEffect(file); }
+    // Stops all effects, and then plays this one.
+    void interruptWith(const std::string& file);
     // A burst in the scene's `burstStyle`, at a point of the window.
     void CallPartical(Vec2 point, const std::string& file) {
         addBurst(*this, point, file, burstStyle);
     }
 
-    // The same three, as steps of a timeline. The burst's point is a design point.
+    // Steps of a timeline. The burst's point is a design point.
     Action touchOn();
     Action sound(std::string file);
     Action burst(Vec2 design, std::string file);

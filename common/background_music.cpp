@@ -8,13 +8,13 @@ namespace {
 
 constexpr const char* kSoundOnKey = "SoundOn";
 
+void playMainMusic() { audio().playMusic("MainSound.mp3", Play::Looped); }
+
 }  // namespace
 
 bool isMusicWanted() { return settings().getBool(kSoundOnKey); }
 
 void setMusicWanted(bool wanted) { settings().setBool(kSoundOnKey, wanted); }
-
-void playMainMusic() { audio().playMusic("MainSound.mp3", Play::Looped); }
 
 void playMainMusicIfWanted() {
     if (isMusicWanted()) playMainMusic();

@@ -8,7 +8,6 @@ class Sprite;
 bool isMusicWanted();
 void setMusicWanted(bool wanted);
 
-void playMainMusic();
 void playMainMusicIfWanted();
 // Stops whatever music is playing first, wanted or not.
 void restartMainMusicIfWanted();

@@ -15,6 +15,10 @@ inline Action swing(float secondsEachWay, float degrees) {
     return sequence(rotateBy(secondsEachWay, degrees), rotateBy(secondsEachWay, -degrees));
 }
 
+inline Action swinging(float secondsEachWay, float degrees) {
+    return repeatForever(swing(secondsEachWay, degrees));
+}
+
 // Hidden for a while, then shown for a while, for ever.
 inline Action blinking(float hiddenSeconds, float shownSeconds) {
     return repeatForever(sequence(hide(), delay(hiddenSeconds), show(), delay(shownSeconds)));

@@ -25,10 +25,7 @@ PraiseCycle PraiseCycle::startingAt(int entry) {
     return {kUsualPraise, entry - 1};
 }
 
-PraiseCycle PraiseCycle::startingAnywhere() {
-    const int drawn = chance().below(kUsualCount);
-    return startingAt(drawn == 0 ? kUsualCount : drawn);
-}
+PraiseCycle PraiseCycle::startingAnywhere() { return startingAt(chance().fromOneTo(kUsualCount)); }
 
 PraiseCycle PraiseCycle::shortList() {
     return {kShortPraise, chance().below(std::size(kShortPraise))};

@@ -20,6 +20,11 @@ public:
 
     // 0 to count - 1, from arc4random.
     int below(int count) { return static_cast<int>(arc4random() % static_cast<unsigned>(count)); }
+    // The same, with 0 standing for the highest.
+    int fromOneTo(int highest) {
+        const int drawn = below(highest);
+        return drawn == 0 ? highest : drawn;
+    }
 };
 
 }  // namespace tamblo

@@ -44,7 +44,6 @@ public:
     void draw(Texture* target = nullptr);
     Input& input() { return input_; }
     double frameInterval() const { return frameInterval_; }
-    bool isStopped() const { return stopped_; }
 
     // For the rest of the engine.
     const Platform& platform() const { return platform_; }

@@ -62,7 +62,6 @@ public:
     void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    int zOrder() const { return z_; }
     void setZOrder(int z);
 
     // The anchor is the point of the content, as shares of its size, that stands at the position.
@@ -95,7 +94,6 @@ public:
     void setKeyListener(KeyListener listener) { behaviour().keyListener = std::move(listener); }
     // Touches and keys alike; the children's listeners are left alone.
     void pauseListeners() { behaviour().listenersPaused = true; }
-    void resumeListeners() { behaviour().listenersPaused = false; }
 
     // The rest is for the engine. Most nodes only stand there, so this part is made on demand.
     struct Behaviour {

@@ -76,13 +76,11 @@ Action Tapping_Object::sayName(int number) { return sound(numbered("Alphabet_%d.
 
 void Tapping_Object::onBackButton() {
     CallSound("next.mp3");
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
+    goToHubAfterInterstitial();
 }
 
 void Tapping_Object::onBackKey() {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
+    goToHubAfterInterstitial();
     playMainMusicIfWanted();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/host_bridge.h"
 #include "app/navigation.h"
 
 namespace tamblo {
@@ -76,15 +75,10 @@ void Tapping_Number::Completed_Call() {
 void Tapping_Number::Next_Call() { SceneManager::OnTapping_Number(); }
 
 void Tapping_Number::onBackButton() {
-    audio().stopAllEffects();
-    CallSound("next.mp3");
-    SceneManager::OnLevelScreenScrollView();
-    InterfaceJNI::IntertialCall();
+    interruptWith("next.mp3");
+    goToHubThenInterstitial();
 }
 
-void Tapping_Number::onBackKey() {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
-}
+void Tapping_Number::onBackKey() { goToHubAfterInterstitial(); }
 
 }  // namespace tamblo

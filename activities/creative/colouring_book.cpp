@@ -186,9 +186,6 @@ void PlayArea_Fruit::ImageGenerate1() {
     picture.saveToFile(kSavedPicture, saveToFileCallback);
 }
 
-void PlayArea_Fruit::onBackKey() {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
-}
+void PlayArea_Fruit::onBackKey() { goToHubAfterInterstitial(); }
 
 }  // namespace tamblo

@@ -97,8 +97,7 @@ void PlayArea::ClickOnMaiSP() {
 }
 
 void PlayArea::backToMenu() {
-    audio().stopAllEffects();
-    CallSound("next.mp3");
+    interruptWith("next.mp3");
     if (Level_Index % 4 == 0) InterfaceJNI::IntertialCall();
     SceneManager::OnMainMenu();
 }

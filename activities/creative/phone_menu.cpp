@@ -30,8 +30,7 @@ void MainMenu::TouchOnSprite() {
 }
 
 void MainMenu::openCategory(int number) {
-    audio().stopAllEffects();
-    CallSound("ClickOnButton.mp3");
+    interruptWith("ClickOnButton.mp3");
     Level_Index = number;
     SceneManager::OnPlayArea();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/globals.h"
-#include "app/host_bridge.h"
 #include "app/navigation.h"
 
 namespace tamblo {
@@ -68,9 +67,8 @@ Label* Learn_Part1::addWords(const std::string& text, int size, Vec2 design, Col
 
 void Learn_Part1::TouchOnSprite() {
     if (isBackButtonTouched()) {
-        audio().stopAllEffects();
-        CallSound("next.mp3");
-        return leave();
+        interruptWith("next.mp3");
+        return goToHubAfterInterstitial();
     }
     if (isTouched(soundButton)) return pressSoundButton();
     if (isTouched(pictureSprite)) return;
@@ -78,10 +76,7 @@ void Learn_Part1::TouchOnSprite() {
     if (previousButton->isVisible() && isTouched(previousButton)) turnPage(-1);
 }
 
-void Learn_Part1::leave() {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
-}
+void Learn_Part1::onBackKey() { goToHubAfterInterstitial(); }
 
 void Learn_Part1::pressSoundButton() {
     toggleSound(*soundButton);

@@ -13,8 +13,7 @@ private:
     Label* addWords(const std::string& text, int size, Vec2 design, Color color);
 
     void TouchOnSprite() override;
-    void onBackKey() override { leave(); }
-    void leave();
+    void onBackKey() override;
     void pressSoundButton();
     void turnPage(int step);
 

@@ -1,6 +1,5 @@
 #include "activities/learning/number_fishing.h"
 
-#include "app/host_bridge.h"
 #include "app/navigation.h"
 #include "engine/particle_system.h"
 
@@ -23,11 +22,6 @@ float flightSeconds(float fingerX, float scaleX) {
         if (fingerX <= flight.upToX * scaleX) return flight.seconds;
     }
     return 0.325f;
-}
-
-void leaveForHub() {
-    SceneManager::OnLevelScreenScrollView();
-    InterfaceJNI::IntertialCall();
 }
 
 }  // namespace
@@ -60,9 +54,8 @@ void Hungry_Cat::First_Time_Load() {
 
 void Hungry_Cat::onTouchesBegan(const Touch&) {
     if (isBackButtonTouched()) {
-        audio().stopAllEffects();
-        CallSound("next.mp3");
-        leaveForHub();
+        interruptWith("next.mp3");
+        goToHubThenInterstitial();
     } else if (rod_->isHookAt(pondBoard->toNodeSpace(touchPoint))) {
         CallSound("Rod_Moving.mp3");
     }
@@ -76,7 +69,7 @@ void Hungry_Cat::onTouchesMoved(const Touch& touch) {
 
 void Hungry_Cat::onTouchesEnded(const Touch&) { audio().stopAllEffects(); }
 
-void Hungry_Cat::onBackKey() { leaveForHub(); }
+void Hungry_Cat::onBackKey() { goToHubThenInterstitial(); }
 
 void Hungry_Cat::Set_Dori_Call() {
     runAction(sequence(delay(0.3f), sound("CatchtheNumber.mp3")));

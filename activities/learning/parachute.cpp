@@ -18,7 +18,7 @@ constexpr Column kColumnTable[Parachute::kColumns] = {
     {{955, 633}, 0.1f, 5},
 };
 
-Action swinging(float degrees) {
+Action swaying(float degrees) {
     const Action out = rotateTo(0.5f, degrees);
     const Action back = rotateTo(0.5f, -degrees);
     return sequence(out, back, out, back, out, rotateTo(0.5f, 0));
@@ -61,7 +61,7 @@ void Parachute::glide(Vec2 from, Vec2 to, const Action& afterwards) {
     setPosition(scene_.GetPositionMinCompress(from));
     runAction(
         sequence(delay(column.wait),
-                 spawn(swinging(column.firstSwing), moveTo(3, scene_.GetPositionMinCompress(to))),
+                 spawn(swaying(column.firstSwing), moveTo(3, scene_.GetPositionMinCompress(to))),
                  afterwards));
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/host_bridge.h"
 #include "app/navigation.h"
 
 namespace tamblo {
@@ -43,17 +42,7 @@ bool isTablet(Size window) {
     });
 }
 
-int drawFromOneTo(int highest) {
-    const int drawn = chance().below(highest);
-    return drawn == 0 ? highest : drawn;
-}
-
 Action nothing() { return delay(0); }
-
-void leaveForHub() {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
-}
 
 }  // namespace
 
@@ -115,14 +104,14 @@ void Parashoot::WrongRandom(int slot) {
             return earlier.parachute->object() == object;
         });
     };
-    int object = drawFromOneTo(kObjects);
+    int object = chance().fromOneTo(kObjects);
     while (isInEarlierSlot(object) || !slots_[slot].history.accept(object))
-        object = drawFromOneTo(kObjects);
+        object = chance().fromOneTo(kObjects);
     slots_[slot].parachute->carryOutlineOf(object);
 }
 
 void Parashoot::dropParachutes() {
-    const int arrangement = drawFromOneTo(Parachute::kColumns);
+    const int arrangement = chance().fromOneTo(Parachute::kColumns);
     int column = kFirstColumns[arrangement - 1];
     for (const Slot& slot : slots_) {
         slot.parachute->fall(column, column == kPacingColumn ? touchOn() : nothing());
@@ -143,13 +132,11 @@ void Parashoot::WrongSetTag(int slot, const Action& onceSettled) {
 
 void Parashoot::TouchOnSprite() {
     if (isBackButtonTouched()) {
-        audio().stopAllEffects();
-        CallSound("next.mp3");
-        leaveForHub();
+        interruptWith("next.mp3");
+        goToHubAfterInterstitial();
     }
     if (isTouched(bigObject) && bigObject->isVisible()) {
-        audio().stopAllEffects();
-        CallSound("PlayButton.mp3");
+        interruptWith("PlayButton.mp3");
         bigObject->runAction(pulse(0.1f, 0.95f * scaleMin, scaleMin));
         dragging = true;
     }
@@ -172,7 +159,7 @@ void Parashoot::onTouchesEnded(const Touch&) {
     if (dragging) endDrag();
 }
 
-void Parashoot::onBackKey() { leaveForHub(); }
+void Parashoot::onBackKey() { goToHubAfterInterstitial(); }
 
 void Parashoot::match(int slot) {
     TouchEnable(false);
@@ -193,8 +180,8 @@ void Parashoot::endDrag() {
 }
 
 void Parashoot::ParashutFly() {
-    CallSound("cheer_star.mp3");
-    CallPartical(GetPositionMinCompress({568, 620}), "ribbon_fall.plist");
+    CallSound(kCheer);
+    CallPartical(GetPositionMinCompress({568, 620}), kRibbons);
     const Action endOfRound = sequence(call([this] { ObjectReset(); }), touchOn());
     for (const Slot& slot : slots_)
         slot.parachute->flyUp(slot.parachute->column() == kPacingColumn ? endOfRound : nothing());

@@ -64,7 +64,7 @@ void ParachutePopup::GameOverPopup(float scale) {
 }
 
 void ParachutePopup::LevelCmpltPopup(float scale) {
-    runAction(playing("cheer_star.mp3"));
+    runAction(playing(kCheer));
     board_->runAction(scaleTo(0.5f, 1.1f * scale));
     board_->addSprite("level_complete.png", {255, 100})->runAction(swellAfter(0.75f));
     addStars();

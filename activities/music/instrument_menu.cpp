@@ -72,8 +72,7 @@ void Music_Intrument_LevelScreen::TouchOnSprite() {
 void Music_Intrument_LevelScreen::onBackKey() { SceneManager::OnLevelScreenScrollView(); }
 
 void Music_Intrument_LevelScreen::pressButton(const std::string& click, void (*act)()) {
-    audio().stopAllEffects();
-    CallSound(click);
+    interruptWith(click);
     act();
 }
 

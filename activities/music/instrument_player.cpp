@@ -56,8 +56,7 @@ void Music_Intrument::setUp() {
 
 void Music_Intrument::onTouchesBegan(const Touch& touch) {
     if (isBackButtonTouched()) {
-        audio().stopAllEffects();
-        CallSound("MenuOpen.mp3");
+        interruptWith("MenuOpen.mp3");
         SceneManager::OnMusic_Intrument_LevelScreen();
     }
     if (shown_) shown_->tap(touch.location);

@@ -124,7 +124,7 @@ void Joney_Joney::Animation(std::size_t pose) {
 
     face_->stopAllActions();
     face_->setRotation(0);
-    face_->runAction(repeatForever(swing(2, 5)));
+    face_->runAction(swinging(2, 5));
 
     if (mouth == Mouth::Opens) {
         lips_->stopAllActions();

@@ -54,8 +54,7 @@ bool RhymeScene::isChosen(const Sprite* arrow) const {
 }
 
 void RhymeScene::follow(const Arrow& arrow) {
-    audio().stopAllEffects();
-    CallSound("10 - tools selcet.mp3");
+    interruptWith("10 - tools selcet.mp3");
     arrow.open();
 }
 
@@ -64,14 +63,12 @@ void RhymeScene::goHome() {
     if (rhyme_.homeClick == HomeClick::BeforeMusic) CallSound("next.mp3");
     restartMainMusicIfWanted();
     if (rhyme_.homeClick == HomeClick::AfterMusic) CallSound("next.mp3");
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnLevelScreenScrollView();
+    goToHubAfterInterstitial();
 }
 
 void RhymeScene::onBackKey() {
     restartMainMusicIfWanted();
-    SceneManager::OnLevelScreenScrollView();
-    InterfaceJNI::IntertialCall();
+    goToHubThenInterstitial();
 }
 
 }  // namespace tamblo

@@ -67,10 +67,6 @@ Action spin(float secondsPerTurn, int turns = 3, float wait = kSinkSeconds) {
     return sequence(delay(wait), repeat(turns, rotateBy(secondsPerTurn, 360)));
 }
 
-Action swinging(float secondsEachWay, float degrees) {
-    return repeatForever(swing(secondsEachWay, degrees));
-}
-
 Action rollingTrack(float secondsPerFrame) {
     return repeatForever(
         animate(numberedRange("Vehicle_Puzzle_crane_1_%d.png", 1, 2), secondsPerFrame));

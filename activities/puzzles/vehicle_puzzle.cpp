@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activities/puzzles/vehicle_drive_off.h"
-#include "app/host_bridge.h"
 #include "app/navigation.h"
 
 namespace tamblo {
@@ -114,10 +113,8 @@ void VehiclePuzzleScreen::Help_Indicator() {
 void VehiclePuzzleScreen::TouchOnSprite() {
     if (isBackButtonTouched()) {
         restartMainMusicIfWanted();
-        audio().stopAllEffects();
-        CallSound("next.mp3");
-        SceneManager::OnLevelScreenScrollView();
-        InterfaceJNI::IntertialCall();
+        interruptWith("next.mp3");
+        goToHubThenInterstitial();
         return;
     }
     if (selectedPart_ != kNoPart) return;
@@ -198,7 +195,7 @@ void VehiclePuzzleScreen::showBatch(int first) {
 
 void VehiclePuzzleScreen::celebrate() {
     if (vehicle_.losesSilhouetteAtOnce) silhouette_->setOpacity(0);
-    CallSound("cheer_star.mp3");
+    CallSound(kCheer);
     CallPartical(silhouette_->position(), "star2.plist");
     partTarget(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
 }
@@ -217,8 +214,7 @@ void VehiclePuzzleScreen::Next_Vehicle_Call() {
 }
 
 void VehiclePuzzleScreen::onBackKey() {
-    SceneManager::OnLevelScreenScrollView();
-    InterfaceJNI::IntertialCall();
+    goToHubThenInterstitial();
     restartMainMusicIfWanted();
 }
 

@@ -41,7 +41,6 @@ constexpr int kInHandZ = 10;
 // Where a part that was let go waits, from its icon, until the next drag moves it.
 constexpr Vec2 kRestingOffset{70, -30};
 constexpr Vec2 kParked{4720250, 2930120};
-constexpr const char* kCheer = "cheer_star.mp3";
 
 constexpr const char* kCoinKey = "OtherCoin";
 constexpr const char* kWrongKey = "OtherWrong";
@@ -111,8 +110,7 @@ void BodyPartScene::onTap() {
 }
 
 void BodyPartScene::pickUp(const Part& part) {
-    audio().stopAllEffects();
-    CallSound(part.plan->voice);
+    interruptWith(part.plan->voice);
     part.dragged->setZOrder(kInHandZ);
     part.dragged->setVisible(true);
     part.icon->setVisible(false);

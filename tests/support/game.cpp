@@ -80,6 +80,12 @@ Texts Game::pictures(const std::string& pattern) const {
     return describeEach(sprites(pattern), &Sprite::picture);
 }
 
+std::vector<Vec2> Game::centresOf(const std::string& pattern) const {
+    std::vector<Vec2> centres;
+    for (const Sprite* each : sprites(pattern)) centres.push_back(windowBox(*each).centre());
+    return centres;
+}
+
 Texts Game::labels() const { return describeEach(drawn<Label>(), &Label::text); }
 
 Texts Game::particles() const {

@@ -79,6 +79,7 @@ public:
     const Sprite& sprite(const std::string& pattern) const;
     bool shows(const std::string& pattern) const { return !sprites(pattern).empty(); }
     Texts pictures(const std::string& pattern = "*") const;
+    std::vector<Vec2> centresOf(const std::string& pattern) const;
     Texts labels() const;
     // The files of the particle systems.
     Texts particles() const;
@@ -97,6 +98,12 @@ std::string readFile(const std::filesystem::path& path);
 
 void PrintTo(Color color, std::ostream* out);
 void PrintTo(Vec2 point, std::ostream* out);
+
+// For `takeTimed`: that file, within about a frame of that time.
+inline auto Heard(const std::string& file, double time) {
+    return testing::AllOf(testing::Field(&DeviceEvent::detail, file),
+                          testing::Field(&DeviceEvent::time, testing::DoubleNear(time, 0.025)));
+}
 
 MATCHER_P2(IsWithin, distance, point, "") { return (arg - point).length() <= distance; }
 

@@ -3,9 +3,6 @@
 namespace tamblo {
 namespace {
 
-using testing::DoubleNear;
-using testing::Field;
-
 std::string sign(int number) { return numbered("Number_%d.png", number); }
 
 void popUpTo(Game& game, int last) {
@@ -19,11 +16,6 @@ std::vector<float> lanesOf(const Game& game) {
     for (int number = 1; number <= 5; ++number)
         lanes.push_back(std::round(game.centreOf(sign(number)).x));
     return lanes;
-}
-
-auto Heard(const std::string& file, double time) {
-    return AllOf(Field(&DeviceEvent::detail, file),
-                 Field(&DeviceEvent::time, DoubleNear(time, 0.02)));
 }
 
 TEST(NumberBalloons, OnlyTheNextNumberPops) {

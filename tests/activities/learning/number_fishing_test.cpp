@@ -19,11 +19,6 @@ Vec2 lineEnd(const Game& game) {
     return line.toWindow().apply(line.segments().at(0).to);
 }
 
-auto heardAt(double time, const std::string& file) {
-    return testing::AllOf(testing::Field(&DeviceEvent::detail, file),
-                          testing::Field(&DeviceEvent::time, testing::DoubleNear(time, 0.04)));
-}
-
 TEST(NumberFishing, OpensFromTheHubAndAsksForOne) {
     Game game;
     game.tap("Level_Screen_icon_2.png");
@@ -31,8 +26,8 @@ TEST(NumberFishing, OpensFromTheHubAndAsksForOne) {
     game.forgetEvents();
     const double start = game.time();
     game.wait(5);
-    EXPECT_THAT(game.takeTimed("effect"), ElementsAre(heardAt(start + 0.3, "CatchtheNumber.mp3"),
-                                                      heardAt(start + 1, "Number_name_1.mp3")));
+    EXPECT_THAT(game.takeTimed("effect"), ElementsAre(Heard("CatchtheNumber.mp3", start + 0.3),
+                                                      Heard("Number_name_1.mp3", start + 1)));
     EXPECT_THAT(game.particles(), SizeIs(5));
 }
 
@@ -153,10 +148,10 @@ TEST(NumberFishing, ACatchTakesLessTimeNearerTheCat) {
 
         game.wait(2.5);
         EXPECT_THAT(game.takeTimed("effect"),
-                    ElementsAre(heardAt(caught + 0.24, "Fish_Catch.mp3"),
-                                heardAt(caught + flight + 1, "Cat_Eat_Sound.mp3"),
-                                heardAt(caught + flight + 1.3, "CatchtheNumber.mp3"),
-                                heardAt(caught + flight + 2, "Number_name_2.mp3")));
+                    ElementsAre(Heard("Fish_Catch.mp3", caught + 0.24),
+                                Heard("Cat_Eat_Sound.mp3", caught + flight + 1),
+                                Heard("CatchtheNumber.mp3", caught + flight + 1.3),
+                                Heard("Number_name_2.mp3", caught + flight + 2)));
         EXPECT_THAT(game.takeEvents(), IsEmpty());
         EXPECT_THAT(lineEnd(game), IsNear(rest));
         EXPECT_TRUE(game.shows("Hungry_Cat_Hook.png"));

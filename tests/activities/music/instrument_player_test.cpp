@@ -24,11 +24,6 @@ public:
     }
 
     // In the order in which they are drawn.
-    std::vector<Vec2> centresOf(const std::string& pattern) const {
-        std::vector<Vec2> centres;
-        for (const Sprite* key : sprites(pattern)) centres.push_back(windowBox(*key).centre());
-        return centres;
-    }
 
     // What the instrument shows, and at what size.
     Texts looks() const {

@@ -38,11 +38,6 @@ public:
     }
 
     void waitUntil(double seconds) { wait(start_ + seconds - time()); }
-    std::vector<Vec2> centres(const std::string& pattern) const {
-        std::vector<Vec2> found;
-        for (const Sprite* each : sprites(pattern)) found.push_back(windowBox(*each).centre());
-        return found;
-    }
 
 private:
     const double start_ = time() - kFrameSeconds;
@@ -183,7 +178,7 @@ TEST(StarRhyme, TheStarsChangePlacesEverySevenSecondsAndRestOnEveryFourthTurn) {
     for (double turnStart = 0; const std::size_t first : kFirstStarsPlace) {
         for (const double intoTurn : {5.1, 6.9}) {
             game.waitUntil(turnStart + intoTurn);
-            const std::vector<Vec2> stars = game.centres("Twinkle_eye_*");
+            const std::vector<Vec2> stars = game.centresOf("Twinkle_eye_*");
             ASSERT_THAT(stars, SizeIs(4));
             for (std::size_t star = 0; star < 4; ++star)
                 EXPECT_THAT(stars[star], IsNear(kPlaces[(first + star) % 4])) << turnStart;
@@ -212,8 +207,8 @@ TEST(StarRhyme, AStarsFourLightsDifferAndShineOutwards) {
     const Texts pictures = game.pictures("*_light_*");
     EXPECT_THAT(std::set(pictures.begin(), pictures.begin() + 4), SizeIs(4));
 
-    const Vec2 star = game.centres("Twinkle_eye_*").front();
-    const std::vector<Vec2> lights = game.centres("*_light_*");
+    const Vec2 star = game.centresOf("Twinkle_eye_*").front();
+    const std::vector<Vec2> lights = game.centresOf("*_light_*");
     for (std::size_t light = 0; light < 4; ++light) {
         EXPECT_GT((lights[light].x - star.x) * (light % 2 ? 1 : -1), 30) << light;
         EXPECT_GT((lights[light].y - star.y) * (light < 2 ? 1 : -1), 30) << light;
