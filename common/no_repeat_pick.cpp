@@ -7,9 +7,9 @@
 namespace tamblo {
 
 bool NoRepeatPick::accept(int value) {
-    if (history_.size() >= limit_) history_.clear();
-    if (std::ranges::count(history_, value) > 0) return false;
-    history_.push_back(value);
+    if (history.size() >= historyLimit) history.clear();
+    if (std::ranges::count(history, value) > 0) return false;
+    history.push_back(value);
     return true;
 }
 

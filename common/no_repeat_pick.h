@@ -9,7 +9,7 @@ namespace tamblo {
 
 class NoRepeatPick {
 public:
-    explicit NoRepeatPick(int limit) : limit_(static_cast<std::size_t>(limit)) {}
+    explicit NoRepeatPick(int limit) : historyLimit(static_cast<std::size_t>(limit)) {}
 
     // Remembers the value and answers true, unless it is a repeat.
     bool accept(int value);
@@ -19,8 +19,8 @@ public:
     int pickBelow(int count);
 
 private:
-    std::size_t limit_;
-    std::vector<int> history_;
+    std::size_t historyLimit;
+    std::vector<int> history;
 };
 
 }  // namespace tamblo

@@ -32,9 +32,9 @@ PraiseCycle PraiseCycle::shortList() {
 }
 
 void PraiseCycle::sayNext() {
-    if (sounds_.empty()) return;
-    audio().playEffect(sounds_[next_]);
-    next_ = (next_ + 1) % static_cast<int>(sounds_.size());
+    if (list.empty()) return;
+    audio().playEffect(list[nextEntry]);
+    nextEntry = (nextEntry + 1) % static_cast<int>(list.size());
 }
 
 }  // namespace tamblo

@@ -19,10 +19,10 @@ public:
     void sayNext();
 
 private:
-    PraiseCycle(std::span<const char* const> sounds, int next) : sounds_(sounds), next_(next) {}
+    PraiseCycle(std::span<const char* const> sounds, int next) : list(sounds), nextEntry(next) {}
 
-    std::span<const char* const> sounds_;
-    int next_ = 0;
+    std::span<const char* const> list;
+    int nextEntry = 0;
 };
 
 }  // namespace tamblo

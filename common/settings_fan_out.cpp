@@ -16,9 +16,9 @@ constexpr float kHopSeconds = 0.3f;
 }  // namespace
 
 SettingsFanOut::SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step)
-    : scene_(scene), base_(base), step_(step) {
+    : owner(scene), fanOutBase(base), fanOutStep(step) {
     for (int i = 0; i <= kOutermost; ++i)
-        buttons_[i] = scene.placeSprite(kPictures[i], base, i == 0 ? 1001 : 1000);
+        buttons[i] = scene.placeSprite(kPictures[i], base, i == 0 ? 1001 : 1000);
     SoundCheck(button(Item::Sound));
 }
 
@@ -30,20 +30,20 @@ std::optional<SettingsFanOut::Item> SettingsFanOut::itemAt(Vec2 point, const Ord
 }
 
 void SettingsFanOut::MenuAnimation() {
-    scene_.TouchEnable(false);
-    open_ = !open_;
-    if (open_)
-        button(Item::Settings).runAction(pulse(0.15f, 0.85f * scene_.scaleMin, scene_.scaleMin));
+    owner.TouchEnable(false);
+    fanOutOpen = !fanOutOpen;
+    if (fanOutOpen)
+        button(Item::Settings).runAction(pulse(0.15f, 0.85f * owner.scaleMin, owner.scaleMin));
 
     for (int i = 1; i <= kOutermost; ++i) {
-        std::vector<Action> way = open_ ? wayOut(i) : wayBack(i);
-        if (i == kOutermost) way.push_back(scene_.touchOn());
-        buttons_[i]->runAction(sequence(way));
+        std::vector<Action> way = fanOutOpen ? wayOut(i) : wayBack(i);
+        if (i == kOutermost) way.push_back(owner.touchOn());
+        buttons[i]->runAction(sequence(way));
     }
 }
 
 Vec2 SettingsFanOut::station(int index) const {
-    return scene_.GetPositionMin(base_ + step_ * static_cast<float>(index));
+    return owner.GetPositionMin(fanOutBase + fanOutStep * static_cast<float>(index));
 }
 
 std::vector<Action> SettingsFanOut::wayOut(int index) const {

@@ -21,7 +21,7 @@ public:
     // Adds the buttons to the scene, closed. The base and the step are in design units.
     SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step);
 
-    Sprite& button(Item item) const { return *buttons_[static_cast<std::size_t>(item)]; }
+    Sprite& button(Item item) const { return *buttons[static_cast<std::size_t>(item)]; }
     // The first button in that order whose box holds the point.
     std::optional<Item> itemAt(Vec2 point, const Order& order = kFromTheBase) const;
     // Opens the fan or closes it. The scene's touch is off while it moves.
@@ -32,11 +32,11 @@ private:
     std::vector<Action> wayOut(int index) const;
     std::vector<Action> wayBack(int index) const;
 
-    ActivityScene& scene_;
-    Vec2 base_;
-    Vec2 step_;
-    std::array<Sprite*, 5> buttons_{};
-    bool open_ = false;
+    ActivityScene& owner;
+    Vec2 fanOutBase;
+    Vec2 fanOutStep;
+    std::array<Sprite*, 5> buttons{};
+    bool fanOutOpen = false;
 };
 
 }  // namespace tamblo

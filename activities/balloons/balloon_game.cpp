@@ -23,18 +23,18 @@ std::size_t BalloonGame::takeLayout(const std::string& key, std::size_t layoutCo
 }
 
 void BalloonGame::addBalloons(int count, std::span<const Slot> slots) {
-    slotCount_ = static_cast<int>(slots.size());
+    slotCount = static_cast<int>(slots.size());
     for (int number = 1; number <= count; ++number) {
-        const Slot& slot = slots[static_cast<std::size_t>((number - 1) % slotCount_)];
+        const Slot& slot = slots[static_cast<std::size_t>((number - 1) % slotCount)];
         const Vec2 start{slot.startX, kStartY};
         const Look look = lookOf(number);
-        balloons_.push_back({
+        balloons.push_back({
             .body = placeSprite(numbered("Balloon_%d.png", look.colour), start, 0, kBalloonScale),
             .sign = placeSprite(look.sign, start, 0, look.signScale),
             .landing = GetPositionMin(slot.landing),
         });
     }
-    for (int number = 1; number <= slotCount_; ++number) descend(number);
+    for (int number = 1; number <= slotCount; ++number) descend(number);
 }
 
 void BalloonGame::descend(int number) {
@@ -69,7 +69,7 @@ void BalloonGame::TouchOnSprite() {
 
 void BalloonGame::pop(int number) {
     const Balloon& popped = balloon(number);
-    lastPopPoint_ = popped.body->position();
+    lastPopPoint = popped.body->position();
     Level_Index = number;
     Letter_Show_Call();
 
@@ -82,11 +82,11 @@ void BalloonGame::pop(int number) {
     popped.sign->stopAllActions();
     popped.body->stopAllActions();
     popped.body->setVisible(false);
-    if (number + slotCount_ <= balloonCount()) descend(number + slotCount_);
+    if (number + slotCount <= balloonCount()) descend(number + slotCount);
 }
 
 void BalloonGame::Letter_Show_Call() {
-    CallPartical(lastPopPoint_, "Balloon1.plist");
+    CallPartical(lastPopPoint, "Balloon1.plist");
     showPopped(Level_Index);
 }
 

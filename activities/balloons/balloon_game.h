@@ -58,12 +58,12 @@ private:
     void Letter_Show_Call();
     void Letter_Show_Call1() { CallSound("bomb.mp3"); }
 
-    Balloon& balloon(int number) { return balloons_[static_cast<std::size_t>(number - 1)]; }
-    int balloonCount() const { return static_cast<int>(balloons_.size()); }
+    Balloon& balloon(int number) { return balloons[static_cast<std::size_t>(number - 1)]; }
+    int balloonCount() const { return static_cast<int>(balloons.size()); }
 
-    std::vector<Balloon> balloons_;
-    int slotCount_ = 0;
-    Vec2 lastPopPoint_;
+    std::vector<Balloon> balloons;
+    int slotCount = 0;
+    Vec2 lastPopPoint;
 };
 
 }  // namespace tamblo

@@ -33,9 +33,9 @@ int colourOf(int number) {
 void Tapping_Number::setUp() {
     addBackground("BackGround_13.png");
     // It grows to the left, so the newest numbers stay in view.
-    poppedNumbers_ = addChild(Label::create("", {"ArialRoundedMTStd-ExtraBold.otf", 60}, kBlack),
-                              GetPositionMin({1000, 450}));
-    poppedNumbers_->setAnchor({1, 0.5f});
+    poppedNumbers = addChild(Label::create("", {"ArialRoundedMTStd-ExtraBold.otf", 60}, kBlack),
+                             GetPositionMin({1000, 450}));
+    poppedNumbers->setAnchor({1, 0.5f});
     addBackButton();
 
     std::vector<Slot> lanes;
@@ -60,7 +60,7 @@ Spin Tapping_Number::spinOf(int number) const {
 }
 
 void Tapping_Number::showPopped(int number) {
-    poppedNumbers_->setText(poppedNumbers_->text() + numbered(" %d", number));
+    poppedNumbers->setText(poppedNumbers->text() + numbered(" %d", number));
     signOf(number).setVisible(false);
 }
 

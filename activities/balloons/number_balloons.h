@@ -18,7 +18,7 @@ private:
     void onBackButton() override;
     void onBackKey() override;
 
-    Label* poppedNumbers_ = nullptr;
+    Label* poppedNumbers = nullptr;
 };
 
 }  // namespace tamblo

@@ -34,7 +34,7 @@ void PhoneFrame::setUp() {
     addBackground("Latest_bg_Iphone_6.png");
     addPhone();
     setUpPhone();
-    fanOut_.emplace(*this, style_.fanOutBase, kFanOutStep);
+    fanOut.emplace(*this, frameStyle.fanOutBase, kFanOutStep);
     InterfaceJNI::BannerHide();
 }
 
@@ -76,7 +76,7 @@ bool PhoneFrame::pressFrameButton() {
         ring();
     } else if (isTouched(hangUpButton)) {
         hangUp();
-    } else if (const auto item = fanOut_->itemAt(touchPoint, style_.fanOutOrder)) {
+    } else if (const auto item = fanOut->itemAt(touchPoint, frameStyle.fanOutOrder)) {
         pressSetting(*item);
     } else {
         return false;
@@ -103,7 +103,7 @@ void PhoneFrame::hangUp() {
     callButton->stopAllActions();
     callButton->setRotation(0);
     audio().pauseMusic();
-    if (style_.hangUpResumesMusic && isMusicWanted()) audio().resumeMusic();
+    if (frameStyle.hangUpResumesMusic && isMusicWanted()) audio().resumeMusic();
 }
 
 void PhoneFrame::stopRingBeforeLeaving() {
@@ -112,7 +112,7 @@ void PhoneFrame::stopRingBeforeLeaving() {
 
 void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
     using enum SettingsFanOut::Item;
-    Sprite& button = fanOut_->button(item);
+    Sprite& button = fanOut->button(item);
     const auto dipTo = [&](float scale) {
         button.runAction(pulse(0.15f, scale * scaleMin, scaleMin));
     };
@@ -120,7 +120,7 @@ void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
     switch (item) {
         case Settings:
             CallSound(kSettingsClick);
-            fanOut_->MenuAnimation();
+            fanOut->MenuAnimation();
             break;
         case Home:
             stopRingBeforeLeaving();

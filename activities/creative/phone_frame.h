@@ -28,7 +28,7 @@ protected:
     // The size at which an introduction or a tap leaves a key.
     static constexpr float kSettledKeyScale = 0.9f;
 
-    explicit PhoneFrame(const Style& style) : style_(style) {}
+    explicit PhoneFrame(const Style& style) : frameStyle(style) {}
 
     // Puts the scene's own things on the phone.
     virtual void setUpPhone() = 0;
@@ -60,10 +60,10 @@ private:
     void hangUp();
     void pressSetting(SettingsFanOut::Item item);
 
-    const Style style_;
+    const Style frameStyle;
     Sprite* callButton = nullptr;
     Sprite* hangUpButton = nullptr;
-    std::optional<SettingsFanOut> fanOut_;
+    std::optional<SettingsFanOut> fanOut;
     std::size_t ringToneIndex = 0;
 };
 

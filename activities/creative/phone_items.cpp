@@ -23,20 +23,20 @@ PlayArea::PlayArea()
     : PhoneFrame(
           {.fanOutBase = {45, 570},
            .fanOutOrder = {Item::Settings, Item::Sound, Item::Rate, Item::Share, Item::Home}}),
-      category_(phoneCategory(Level_Index)) {}
+      category(phoneCategory(Level_Index)) {}
 
 void PlayArea::setUpPhone() {
     backButton = phoneSprite->addSprite("Latest_BackButton.png", {106, 250});
     backButton->setScale(1.5f);
 
-    const PhoneCategory& onKeys = category_ ? *category_ : *phoneCategory(kAnimalCategory);
+    const PhoneCategory& onKeys = category ? *category : *phoneCategory(kAnimalCategory);
     for (int slot = 0; slot < kPhoneKeys; ++slot) {
         const int number = onKeys.arrangement[slot];
         itemIcons[number - 1] = addKey(onKeys.item(number).icon, slot);
     }
-    if (category_) {
-        itemIndex = category_->cover.item;
-        showOnDisplay(currentItem()->picture, category_->cover.position, category_->cover.scale);
+    if (category) {
+        itemIndex = category->cover.item;
+        showOnDisplay(currentItem()->picture, category->cover.position, category->cover.scale);
     }
     introduceKeys();
 }
@@ -60,7 +60,7 @@ void PlayArea::TouchOnSprite() {
 }
 
 const PhoneItem* PlayArea::currentItem() const {
-    return category_ ? &category_->item(itemIndex) : nullptr;
+    return category ? &category->item(itemIndex) : nullptr;
 }
 
 void PlayArea::chooseItem(int number) {
@@ -93,7 +93,7 @@ void PlayArea::ClickOnMaiSP() {
     TouchEnable(false);
     displayItem->runAction(
         sequence(jumpTo(kJumpSeconds, displayItem->position(), kJumpHeight), touchOn()));
-    if (category_) CallSound(category_->displayTapSound(itemIndex));
+    if (category) CallSound(category->displayTapSound(itemIndex));
 }
 
 void PlayArea::backToMenu() {

@@ -27,7 +27,7 @@ private:
     void backToMenu();
 
     // Null if Level_Index is no category. The keys then show the animals and say nothing.
-    const PhoneCategory* const category_;
+    const PhoneCategory* const category;
     // By item, wherever they stand.
     Keys itemIcons{};
     // The item on the display, from 1.

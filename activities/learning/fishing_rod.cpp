@@ -58,8 +58,8 @@ FishingRod::FishingRod(Node& board) {
         fish->label().setPosition(hanging.label);
         hangingFish[kind] = fish;
     }
-    hook_ = hookHolder->addSprite(kHook, {22, 36}, 100);
-    line_ = board.addChild(LineNode::create(), 1);
+    hook = hookHolder->addSprite(kHook, {22, 36}, 100);
+    line = board.addChild(LineNode::create(), 1);
 }
 
 void FishingRod::putAtRest() {
@@ -75,8 +75,8 @@ void FishingRod::castTo(Vec2 point) {
 }
 
 void FishingRod::hang(int index) {
-    hook_->setPicture(kHalfHook);
-    hook_->runAction(sequence(delay(kHangingSeconds), animate({kHook}, 0.01f)));
+    hook->setPicture(kHalfHook);
+    hook->runAction(sequence(delay(kHangingSeconds), animate({kHook}, 0.01f)));
 
     NumberFish& fish = *hangingFish[index % NumberFish::kKinds];
     fish.label().setText(std::to_string(index + 1));
@@ -86,8 +86,8 @@ void FishingRod::hang(int index) {
 }
 
 void FishingRod::drawLineTo(Vec2 end) {
-    line_->clear();
-    line_->drawSegment(kRodTip, end, kLineRadius, kWhite);
+    line->clear();
+    line->drawSegment(kRodTip, end, kLineRadius, kWhite);
 }
 
 }  // namespace tamblo

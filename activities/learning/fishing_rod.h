@@ -31,8 +31,8 @@ private:
 
     Sprite* hookHolder;  // unseen; carries the hook and the hanging fish
     Sprite* catchHook;   // unseen; its small box, at the hook's bend, is what catches
-    Sprite* hook_;
-    LineNode* line_;
+    Sprite* hook;
+    LineNode* line;
     std::array<NumberFish*, NumberFish::kKinds> hangingFish{};
 };
 

@@ -52,29 +52,29 @@ constexpr Ends kEntrances{-200, 1350};
 
 NumberFish::NumberFish(int index)
     : Sprite(numbered("Hungry_Cat_Fish_%d.png", index % kKinds + 1)),
-      kind_(index % kKinds),
-      label_(addChild(Label::create(std::to_string(index + 1), {"ARLRDBD_0.TTF", 40}, kBlack),
-                      kLooks[kind_].labelAtFirst)) {
+      kind(index % kKinds),
+      numberLabel(addChild(Label::create(std::to_string(index + 1), {"ARLRDBD_0.TTF", 40}, kBlack),
+                           kLooks[kind].labelAtFirst)) {
     setScale(kScale);
 }
 
 void NumberFish::startInPond() {
-    const Swim& swim = kFirstSwims[kind_];
+    const Swim& swim = kFirstSwims[kind];
     const Vec2 firstTurn{kFirstTurns.ahead(swim.rightwards), swim.start.y};
     setPosition(swim.start);
-    setFlippedX(swim.rightwards != kLooks[kind_].facesRight);
+    setFlippedX(swim.rightwards != kLooks[kind].facesRight);
     runAction(sequence(delay(swim.wait), moveTo(swim.firstSeconds, firstTurn), Fish_Call()));
 }
 
 Action NumberFish::Fish_Call() {
-    const Swim& swim = kFirstSwims[kind_];
+    const Swim& swim = kFirstSwims[kind];
     return repeatForever(
         sequence(leg(kFirstTurns.behind(swim.rightwards), swim.backSeconds, !swim.rightwards),
                  leg(kFirstTurns.ahead(swim.rightwards), swim.forthSeconds, swim.rightwards)));
 }
 
 void NumberFish::swimIn(float height, float secondsEachWay) {
-    const bool rightwards = !kLooks[kind_].facesRight;
+    const bool rightwards = !kLooks[kind].facesRight;
     setPosition({kEntrances.behind(rightwards), height});
     runAction(
         repeatForever(sequence(leg(kLaterTurns.ahead(rightwards), secondsEachWay, rightwards),
@@ -82,13 +82,13 @@ void NumberFish::swimIn(float height, float secondsEachWay) {
 }
 
 Action NumberFish::leg(float x, float seconds, bool rightwards) {
-    const bool flipped = rightwards != kLooks[kind_].facesRight;
+    const bool flipped = rightwards != kLooks[kind].facesRight;
     return sequence(flipX(flipped), call([this, flipped] { Fish_Set_Position_Call(flipped); }),
                     moveTo(seconds, {x, position().y}));
 }
 
 void NumberFish::Fish_Set_Position_Call(bool flipped) {
-    label_->setPosition(flipped ? kLooks[kind_].labelFlipped : kLooks[kind_].label);
+    numberLabel->setPosition(flipped ? kLooks[kind].labelFlipped : kLooks[kind].label);
 }
 
 }  // namespace tamblo

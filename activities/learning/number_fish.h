@@ -18,7 +18,7 @@ public:
         return std::make_shared<NumberFish>(index);
     }
 
-    Label& label() const { return *label_; }
+    Label& label() const { return *numberLabel; }
 
     // For the first fish of each kind, which is in the pond from the start.
     void startInPond();
@@ -33,8 +33,8 @@ private:
     // Puts the number on the pale patch, which moves when the fish is flipped.
     void Fish_Set_Position_Call(bool flipped);
 
-    int kind_;
-    Label* label_;
+    int kind;
+    Label* numberLabel;
 };
 
 }  // namespace tamblo

@@ -36,35 +36,35 @@ void Hungry_Cat::setUp() {
     addCat();
 
     for (int index = 0; index < kFishCount; ++index)
-        fish_.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
-    rod_.emplace(*pondBoard);
+        allFish.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
+    rod.emplace(*pondBoard);
     First_Time_Load();
     Set_Dori_Call();
 }
 
 void Hungry_Cat::addCat() {
     Sprite* panel = placeSprite("Hungry_Cat_Fish_Text.png", {1036, 540}, 0, 0.9f);
-    cat_ = panel->addSprite("Hungry_Cat_1.png", {143, 141});
-    cat_->setScale(0.225f);
+    cat = panel->addSprite("Hungry_Cat_1.png", {143, 141});
+    cat->setScale(0.225f);
 }
 
 void Hungry_Cat::First_Time_Load() {
-    for (int index = 0; index < NumberFish::kKinds; ++index) fish_[index]->startInPond();
+    for (int index = 0; index < NumberFish::kKinds; ++index) allFish[index]->startInPond();
 }
 
 void Hungry_Cat::onTouchesBegan(const Touch&) {
     if (isBackButtonTouched()) {
         interruptWith("next.mp3");
         goToHubThenInterstitial();
-    } else if (rod_->isHookAt(pondBoard->toNodeSpace(touchPoint))) {
+    } else if (rod->isHookAt(pondBoard->toNodeSpace(touchPoint))) {
         CallSound("Rod_Moving.mp3");
     }
 }
 
 void Hungry_Cat::onTouchesMoved(const Touch& touch) {
-    rod_->castTo(pondBoard->toNodeSpace(touch.location));
-    const NumberFish& asked = *fish_[askedIndex];
-    if (asked.isVisible() && rod_->touches(asked)) catchAskedFish(touch.location);
+    rod->castTo(pondBoard->toNodeSpace(touch.location));
+    const NumberFish& asked = *allFish[askedIndex];
+    if (asked.isVisible() && rod->touches(asked)) catchAskedFish(touch.location);
 }
 
 void Hungry_Cat::onTouchesEnded(const Touch&) { audio().stopAllEffects(); }
@@ -74,7 +74,7 @@ void Hungry_Cat::onBackKey() { goToHubThenInterstitial(); }
 void Hungry_Cat::Set_Dori_Call() {
     runAction(sequence(delay(0.3f), sound("CatchtheNumber.mp3")));
     runAction(sequence(delay(1), call([this] { Next_Sound_Call(); })));
-    rod_->putAtRest();
+    rod->putAtRest();
 }
 
 void Hungry_Cat::Next_Sound_Call() {
@@ -85,16 +85,16 @@ void Hungry_Cat::Next_Sound_Call() {
 
 void Hungry_Cat::catchAskedFish(Vec2 finger) {
     // It stays where it was caught, unseen, and so remembers the height for its successor.
-    fish_[askedIndex]->stopAllActions();
-    fish_[askedIndex]->setVisible(false);
+    allFish[askedIndex]->stopAllActions();
+    allFish[askedIndex]->setVisible(false);
     TouchEnable(false);
-    rod_->hang(askedIndex);
+    rod->hang(askedIndex);
 
     const float seconds = flightSeconds(finger.x, scaleX);
     flyToCat(finger, seconds);
-    cat_->stopAllActions();
-    cat_->runAction(sequence(delay(seconds + 0.3f),
-                             animate(numberedRange("Hungry_Cat_%d.png", 1, 19), 0.125f)));
+    cat->stopAllActions();
+    cat->runAction(sequence(delay(seconds + 0.3f),
+                            animate(numberedRange("Hungry_Cat_%d.png", 1, 19), 0.125f)));
 }
 
 void Hungry_Cat::flyToCat(Vec2 from, float seconds) {
@@ -116,7 +116,7 @@ void Hungry_Cat::Next_Option_Call() {
     const int successor = askedIndex + NumberFish::kKinds;
     if (successor < kFishCount) {
         const auto secondsEachWay = static_cast<float>(chance().rand() % 5 + 7);
-        fish_[successor]->swimIn(fish_[askedIndex]->position().y, secondsEachWay);
+        allFish[successor]->swimIn(allFish[askedIndex]->position().y, secondsEachWay);
     }
     ++askedIndex;
 }

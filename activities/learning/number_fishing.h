@@ -31,9 +31,9 @@ private:
     void Next_Option_Call();
 
     Sprite* pondBoard = nullptr;  // unseen; keeps the pond in proportion on any window
-    Sprite* cat_ = nullptr;
-    std::vector<NumberFish*> fish_;
-    std::optional<FishingRod> rod_;
+    Sprite* cat = nullptr;
+    std::vector<NumberFish*> allFish;
+    std::optional<FishingRod> rod;
     int askedIndex = 0;
 };
 

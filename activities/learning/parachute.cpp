@@ -28,28 +28,28 @@ Action swaying(float degrees) {
 
 Parachute::Parachute(const ActivityScene& scene)
     : Sprite("New_perachut.png"),
-      scene_(scene),
-      shape_(addSprite("Prsht_shape_1.png", kSeat, 2)),
-      passenger_(addSprite("Prsht_obj_1.png", kSeat, 3)) {
+      owner(scene),
+      shape(addSprite("Prsht_shape_1.png", kSeat, 2)),
+      passenger(addSprite("Prsht_obj_1.png", kSeat, 3)) {
     setAnchor({0.5f, 1});
     setScale(scene.scaleMin);
     setOccupied(false);
 }
 
 void Parachute::carryOutlineOf(int object) {
-    object_ = object;
-    shape_->setPicture(numbered("Prsht_shape_%d.png", object));
-    passenger_->setPicture(numbered("Prsht_obj_%d.png", object));
+    outlinedObject = object;
+    shape->setPicture(numbered("Prsht_shape_%d.png", object));
+    passenger->setPicture(numbered("Prsht_obj_%d.png", object));
 }
 
 void Parachute::fall(int column, const Action& afterwards) {
-    column_ = column;
-    const Vec2 landing = kColumnTable[column_].landing;
+    currentColumn = column;
+    const Vec2 landing = kColumnTable[currentColumn].landing;
     glide(landing + kParachuteRise, landing, afterwards);
 }
 
 void Parachute::flyUp(const Action& afterwards) {
-    const Vec2 landing = kColumnTable[column_].landing;
+    const Vec2 landing = kColumnTable[currentColumn].landing;
     glide(landing, landing + kParachuteRise, afterwards);
 }
 
@@ -57,11 +57,11 @@ void Parachute::glide(Vec2 from, Vec2 to, const Action& afterwards) {
     // A round begins while the slower columns are still on their way up. Left running, that move
     // would pull the parachute out of its new column.
     stopAllActions();
-    const Column& column = kColumnTable[column_];
-    setPosition(scene_.GetPositionMinCompress(from));
+    const Column& column = kColumnTable[currentColumn];
+    setPosition(owner.GetPositionMinCompress(from));
     runAction(
         sequence(delay(column.wait),
-                 spawn(swaying(column.firstSwing), moveTo(3, scene_.GetPositionMinCompress(to))),
+                 spawn(swaying(column.firstSwing), moveTo(3, owner.GetPositionMinCompress(to))),
                  afterwards));
 }
 

@@ -14,24 +14,24 @@ public:
     explicit Parachute(const ActivityScene& scene);
 
     // The animal, 1 to 8, whose outline it carries.
-    int object() const { return object_; }
+    int object() const { return outlinedObject; }
     void carryOutlineOf(int object);
-    bool accepts(int object) const { return object == object_ && !passenger_->isVisible(); }
-    void setOccupied(bool occupied) { passenger_->setVisible(occupied); }
+    bool accepts(int object) const { return object == outlinedObject && !passenger->isVisible(); }
+    void setOccupied(bool occupied) { passenger->setVisible(occupied); }
 
     // Columns count from 0 at the left.
-    int column() const { return column_; }
+    int column() const { return currentColumn; }
     void fall(int column, const Action& afterwards);
     void flyUp(const Action& afterwards);
 
 private:
     void glide(Vec2 from, Vec2 to, const Action& afterwards);
 
-    const ActivityScene& scene_;
-    Sprite* shape_;
-    Sprite* passenger_;
-    int object_ = 0;
-    int column_ = 0;
+    const ActivityScene& owner;
+    Sprite* shape;
+    Sprite* passenger;
+    int outlinedObject = 0;
+    int currentColumn = 0;
 };
 
 }  // namespace tamblo

@@ -16,7 +16,7 @@ std::string asMinutesAndSeconds(int total) {
 
 ParachuteClock::ParachuteClock(std::function<void()> onTimeOut)
     : Sprite("Timer.png"),
-      onTimeOut_(std::move(onTimeOut)),
+      timeOutCallback(std::move(onTimeOut)),
       clockLabel(addChild(Label::create(asMinutesAndSeconds(clockTotal), {"ARLRDBD_0.TTF", 30}),
                           Vec2{93, 31})) {
     schedule(kTick, 1, [this] { TimerCall(); });
@@ -28,7 +28,7 @@ void ParachuteClock::TimerCall() {
     clockLabel->setText(asMinutesAndSeconds(--clockTotal));
     if (clockTotal > 0) return;
     stop();
-    onTimeOut_();
+    timeOutCallback();
 }
 
 }  // namespace tamblo

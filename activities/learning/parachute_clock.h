@@ -19,7 +19,7 @@ public:
 private:
     void TimerCall();
 
-    std::function<void()> onTimeOut_;
+    std::function<void()> timeOutCallback;
     int clockTotal = 120;  // seconds left
     Label* clockLabel;
 };

@@ -62,7 +62,7 @@ void Parashoot::setUp() {
 void Parashoot::addParachutes() {
     // The first animal's parachute is in front of the others.
     for (const int slot : {1, 2, 3, 0})
-        slots_[slot].parachute = addChild(std::make_shared<Parachute>(*this), 1);
+        slots[slot].parachute = addChild(std::make_shared<Parachute>(*this), 1);
 }
 
 void Parashoot::Cloud_Run(int index) {
@@ -79,8 +79,8 @@ void Parashoot::Cloud_Run(int index) {
 
 void Parashoot::addPanels() {
     const auto timeOut = [this] { openPopupNextFrame(ParachutePopup::Ending::TimeOut); };
-    clock_ = addChild(ParachuteClock::create(timeOut), GetPositionMin({1050, 125}));
-    clock_->setScale(scaleMin);
+    clock = addChild(ParachuteClock::create(timeOut), GetPositionMin({1050, 125}));
+    clock->setScale(scaleMin);
     scoreLabel = placeSprite("Target.png", {70, 125})
                      ->addChild(Label::create("", {"ARLRDBD_0.TTF", 35}), Vec2{65, 31});
     IsScore();
@@ -89,10 +89,10 @@ void Parashoot::addPanels() {
 void Parashoot::CallNextLevel() {
     TouchEnable(false);
     if (roundsDone == kRounds) {
-        clock_->stop();
+        clock->stop();
         return openPopupNextFrame(ParachutePopup::Ending::LevelComplete);
     }
-    for (int slot = 0; slot < std::ssize(slots_); ++slot) WrongRandom(slot);
+    for (int slot = 0; slot < std::ssize(slots); ++slot) WrongRandom(slot);
     WrongSetTag(0, nothing());
     dropParachutes();
 }
@@ -100,27 +100,27 @@ void Parashoot::CallNextLevel() {
 // In the last round the last slot rules out seven animals at most, so every draw ends.
 void Parashoot::WrongRandom(int slot) {
     const auto isInEarlierSlot = [&](int object) {
-        return std::any_of(slots_.begin(), slots_.begin() + slot, [object](const Slot& earlier) {
+        return std::any_of(slots.begin(), slots.begin() + slot, [object](const Slot& earlier) {
             return earlier.parachute->object() == object;
         });
     };
     int object = chance().fromOneTo(kObjects);
-    while (isInEarlierSlot(object) || !slots_[slot].history.accept(object))
+    while (isInEarlierSlot(object) || !slots[slot].history.accept(object))
         object = chance().fromOneTo(kObjects);
-    slots_[slot].parachute->carryOutlineOf(object);
+    slots[slot].parachute->carryOutlineOf(object);
 }
 
 void Parashoot::dropParachutes() {
     const int arrangement = chance().fromOneTo(Parachute::kColumns);
     int column = kFirstColumns[arrangement - 1];
-    for (const Slot& slot : slots_) {
+    for (const Slot& slot : slots) {
         slot.parachute->fall(column, column == kPacingColumn ? touchOn() : nothing());
         column = (column + 1) % Parachute::kColumns;
     }
 }
 
 void Parashoot::WrongSetTag(int slot, const Action& onceSettled) {
-    const int object = slots_[slot].parachute->object();
+    const int object = slots[slot].parachute->object();
     bigObject->setPicture(numbered("Prsht_Big_obj_%d.png", object));
     CallSound(kVoices[object - 1]);
     bigObject->setTag(object);
@@ -148,11 +148,11 @@ void Parashoot::onTouchesMoved(const Touch& touch) {
     dragBox->setPosition(touch.location);
 
     // Between two parachutes, the one of the earlier slot decides alone.
-    const auto reached = std::ranges::find_if(slots_, [this](const Slot& slot) {
+    const auto reached = std::ranges::find_if(slots, [this](const Slot& slot) {
         return dragBox->boundingBox().intersects(slot.parachute->boundingBox());
     });
-    if (reached != slots_.end() && reached->parachute->accepts(bigObject->tag()))
-        match(static_cast<int>(reached - slots_.begin()));
+    if (reached != slots.end() && reached->parachute->accepts(bigObject->tag()))
+        match(static_cast<int>(reached - slots.begin()));
 }
 
 void Parashoot::onTouchesEnded(const Touch&) {
@@ -163,11 +163,11 @@ void Parashoot::onBackKey() { goToHubAfterInterstitial(); }
 
 void Parashoot::match(int slot) {
     TouchEnable(false);
-    slots_[slot].parachute->setOccupied(true);
+    slots[slot].parachute->setOccupied(true);
     bigObject->setVisible(false);
     endDrag();
     const auto goOn = [this, next = slot + 1] {
-        if (next == std::ssize(slots_)) return ParashutFly();
+        if (next == std::ssize(slots)) return ParashutFly();
         WrongSetTag(next, touchOn());
     };
     runAction(sequence(delay(1), call(goOn)));
@@ -183,12 +183,12 @@ void Parashoot::ParashutFly() {
     CallSound(kCheer);
     CallPartical(GetPositionMinCompress({568, 620}), kRibbons);
     const Action endOfRound = sequence(call([this] { ObjectReset(); }), touchOn());
-    for (const Slot& slot : slots_)
+    for (const Slot& slot : slots)
         slot.parachute->flyUp(slot.parachute->column() == kPacingColumn ? endOfRound : nothing());
 }
 
 void Parashoot::ObjectReset() {
-    for (const Slot& slot : slots_) slot.parachute->setOccupied(false);
+    for (const Slot& slot : slots) slot.parachute->setOccupied(false);
     ++roundsDone;
     IsScore();
     runAction(call([this] { CallNextLevel(); }));
@@ -199,8 +199,8 @@ void Parashoot::IsScore() { scoreLabel->setText(numbered("0%d/05", roundsDone));
 void Parashoot::openPopupNextFrame(ParachutePopup::Ending ending) {
     scheduleOnce("popup", 0, [this, ending] {
         // The last flight can end behind the time-out popup. That game is won after all.
-        if (popup_) popup_->removeFromParent();
-        popup_ = addChild(std::make_shared<ParachutePopup>(*this, ending), 550);
+        if (popup) popup->removeFromParent();
+        popup = addChild(std::make_shared<ParachutePopup>(*this, ending), 550);
         pauseListeners();
     });
 }

@@ -49,12 +49,12 @@ private:
     void IsScore();
     void openPopupNextFrame(ParachutePopup::Ending ending);
 
-    std::array<Slot, Parachute::kColumns> slots_;
+    std::array<Slot, Parachute::kColumns> slots;
     Sprite* bigObject = nullptr;  // its tag is the animal it shows
     Sprite* dragBox = nullptr;    // unseen; the small box around the finger that finds a parachute
-    ParachuteClock* clock_ = nullptr;
+    ParachuteClock* clock = nullptr;
     Label* scoreLabel = nullptr;
-    ParachutePopup* popup_ = nullptr;
+    ParachutePopup* popup = nullptr;
     int roundsDone = 0;
     bool dragging = false;
 };

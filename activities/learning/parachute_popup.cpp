@@ -38,9 +38,9 @@ ParachutePopup::ParachutePopup(const ActivityScene& scene, Ending ending) {
     dim->setOpacity(0);
     dim->runAction(fadeTo(0.5f, 255));
 
-    board_ = addSprite("Level_Alert_Task.png", scene.GetPositionMin({568, 375}));
-    board_->setScale(0);
-    Sprite* circle = board_->addSprite("PopupCircle.png", {255, 150}, -1);
+    board = addSprite("Level_Alert_Task.png", scene.GetPositionMin({568, 375}));
+    board->setScale(0);
+    Sprite* circle = board->addSprite("PopupCircle.png", {255, 150}, -1);
     circle->setScale(0.7f);
     circle->runAction(repeatForever(rotateBy(5, 360)));
 
@@ -52,24 +52,24 @@ ParachutePopup::ParachutePopup(const ActivityScene& scene, Ending ending) {
 }
 
 void ParachutePopup::GameOverPopup(float scale) {
-    board_->runAction(sequence(scaleTo(0.5f, 1.3f * scale), scaleTo(0.25f, 1.1f * scale)));
-    board_->addSprite("time_out.png", {255, 72})->runAction(swellAfter(0.75f));
+    board->runAction(sequence(scaleTo(0.5f, 1.3f * scale), scaleTo(0.25f, 1.1f * scale)));
+    board->addSprite("time_out.png", {255, 72})->runAction(swellAfter(0.75f));
     const Action rock = sequence(rotateTo(0.5f, -10), rotateTo(0.5f, 10));
-    board_->addSprite("Level_timer.png", {251, 208})
+    board->addSprite("Level_timer.png", {251, 208})
         ->runAction(sequence(swellAfter(1.45f), repeat(9, rock), rotateTo(0.5f, 0)));
 
-    Menu* menu = board_->addChild(Menu::create());
+    Menu* menu = board->addChild(Menu::create());
     menu->addItem("homeBtn.png", {190, -25}, HomePopup);
     menu->addItem("refreshBtn.png", {310, -25}, Restart);
 }
 
 void ParachutePopup::LevelCmpltPopup(float scale) {
     runAction(playing(kCheer));
-    board_->runAction(scaleTo(0.5f, 1.1f * scale));
-    board_->addSprite("level_complete.png", {255, 100})->runAction(swellAfter(0.75f));
+    board->runAction(scaleTo(0.5f, 1.1f * scale));
+    board->addSprite("level_complete.png", {255, 100})->runAction(swellAfter(0.75f));
     addStars();
 
-    Menu* menu = board_->addChild(Menu::create());
+    Menu* menu = board->addChild(Menu::create());
     menu->addItem("homeBtn.png", {150, -35}, HomePopup);
     menu->addItem("refreshBtn.png", {250, -15}, Restart);
     menu->addItem("nextBtn.png", {350, -35}, goNext);
@@ -78,8 +78,8 @@ void ParachutePopup::LevelCmpltPopup(float scale) {
 void ParachutePopup::addStars() {
     for (std::size_t index = 0; index < std::size(kStars); ++index) {
         const Star& star = kStars[index];
-        board_->addSprite("blank_star.png", star.place, 1)->setRotation(star.degrees);
-        Sprite* gold = board_->addSprite("Level_star.png", star.place, 2);
+        board->addSprite("blank_star.png", star.place, 1)->setRotation(star.degrees);
+        Sprite* gold = board->addSprite("Level_star.png", star.place, 2);
         gold->setRotation(star.degrees);
         gold->setScale(0);
         if (index < std::size(kGoldStarDelays)) {

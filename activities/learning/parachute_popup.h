@@ -19,7 +19,7 @@ private:
     void LevelCmpltPopup(float scale);
     void addStars();
 
-    Sprite* board_;
+    Sprite* board;
 };
 
 }  // namespace tamblo

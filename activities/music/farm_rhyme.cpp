@@ -59,8 +59,8 @@ OldmacDonal::OldmacDonal()
 
 void OldmacDonal::fillHolder(Node& holder) {
     addPart(holder, {"Rymes_2_house_fan_animation.png", {262, 452}, kMiddle, rotateBy(6, 360)});
-    lyrics_ = addLyrics(holder, kVerses[verse_].words,
-                        {.fontSize = 30, .color = kBlack, .width = 520, .position = {855, 330}});
+    lyrics = addLyrics(holder, kVerses[verse].words,
+                       {.fontSize = 30, .color = kBlack, .width = 520, .position = {855, 330}});
     Sheep_Animation(holder);
     Cow_Animation(holder);
     Man_Animation(holder);
@@ -143,13 +143,13 @@ void OldmacDonal::Pig_Animation(Node& holder) {
 
 // The last verse stays up, also once the song is over.
 void OldmacDonal::awaitNextVerse() {
-    if (verse_ + 1 == std::size(kVerses)) return;
-    const float length = kVerses[verse_ + 1].start - kVerses[verse_].start;
+    if (verse + 1 == std::size(kVerses)) return;
+    const float length = kVerses[verse + 1].start - kVerses[verse].start;
     scheduleOnce("verse", length, [this] { Text_Change(); });
 }
 
 void OldmacDonal::Text_Change() {
-    lyrics_->setText(kVerses[++verse_].words);
+    lyrics->setText(kVerses[++verse].words);
     awaitNextVerse();
 }
 

@@ -19,8 +19,8 @@ private:
     void awaitNextVerse();
     void Text_Change();
 
-    Label* lyrics_ = nullptr;
-    std::size_t verse_ = 0;
+    Label* lyrics = nullptr;
+    std::size_t verse = 0;
 };
 
 }  // namespace tamblo

@@ -37,7 +37,7 @@ constexpr Icon kIcons[] = {
 void Music_Intrument_LevelScreen::setUp() {
     addBackground("Level_Screen_level_screen_instrumentbg.png");
     addBackButton();
-    rateButton_ = placeSprite("Menu_Button_refresh_button.png", {135, 580}, 100);
+    rateButton = placeSprite("Menu_Button_refresh_button.png", {135, 580}, 100);
 
     const float rest = kIconScale * scaleMin;
     for (const Icon& icon : kIcons) {
@@ -45,9 +45,9 @@ void Music_Intrument_LevelScreen::setUp() {
             placeSprite(numbered("Level_Screen_icon%d.png", icon.picture), icon.place, 1, 0);
         sprite->runAction(
             sequence(delay(icon.wait), scaleTo(0.25f, rest), pulse(0.15f, 0.8f * scaleMin, rest)));
-        icons_.push_back(sprite);
+        icons.push_back(sprite);
     }
-    moreGamesButton_ = placeSprite("Level_Screen_more_button_2.png", {1050, 570}, 1);
+    moreGamesButton = placeSprite("Level_Screen_more_button_2.png", {1050, 570}, 1);
 
     // The instrument player pauses the music, and here it goes on from where it was.
     if (isMusicWanted()) audio().resumeMusic();
@@ -57,11 +57,11 @@ void Music_Intrument_LevelScreen::setUp() {
 void Music_Intrument_LevelScreen::TouchOnSprite() {
     if (isBackButtonTouched())
         return pressButton("next.mp3", SceneManager::OnLevelScreenScrollView);
-    if (isTouched(moreGamesButton_)) return pressButton(kClick, InterfaceJNI::MoreGame);
-    if (isTouched(rateButton_)) return pressButton(kClick, InterfaceJNI::RateGame);
+    if (isTouched(moreGamesButton)) return pressButton(kClick, InterfaceJNI::MoreGame);
+    if (isTouched(rateButton)) return pressButton(kClick, InterfaceJNI::RateGame);
 
-    for (std::size_t i = 0; i < icons_.size(); ++i) {
-        if (!isTouched(icons_[i])) continue;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (!isTouched(icons[i])) continue;
         const Icon& icon = kIcons[i];
         CallSound(kClick);
         if (icon.instrument) Music_Index = *icon.instrument;

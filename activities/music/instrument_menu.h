@@ -13,9 +13,9 @@ private:
 
     void pressButton(const std::string& click, void (*act)());
 
-    Sprite* rateButton_ = nullptr;
-    Sprite* moreGamesButton_ = nullptr;
-    std::vector<Sprite*> icons_;
+    Sprite* rateButton = nullptr;
+    Sprite* moreGamesButton = nullptr;
+    std::vector<Sprite*> icons;
 };
 
 }  // namespace tamblo

@@ -40,10 +40,10 @@ void Music_Intrument::setUp() {
     stage->setOpacity(0);
 
     for (const Setting& setting : kSettings) {
-        instruments_.push_back(setting.build({*this, *stage}));
+        instruments.push_back(setting.build({*this, *stage}));
         if (setting.choice != Music_Index) continue;
-        shown_ = instruments_.back().get();
-        shown_->reveal();
+        shown = instruments.back().get();
+        shown->reveal();
         background->setPicture(setting.background);
         stage->setPosition(GetPositionMin(setting.stagePlace));
         stage->setScale(setting.stageScale * scaleMin);
@@ -59,15 +59,15 @@ void Music_Intrument::onTouchesBegan(const Touch& touch) {
         interruptWith("MenuOpen.mp3");
         SceneManager::OnMusic_Intrument_LevelScreen();
     }
-    if (shown_) shown_->tap(touch.location);
+    if (shown) shown->tap(touch.location);
 }
 
 void Music_Intrument::onTouchesMoved(const Touch& touch) {
-    if (shown_) shown_->slide(touch.location);
+    if (shown) shown->slide(touch.location);
 }
 
 void Music_Intrument::onTouchesEnded(const Touch& touch) {
-    if (shown_) shown_->release(touch.location);
+    if (shown) shown->release(touch.location);
 }
 
 void Music_Intrument::onBackKey() { SceneManager::OnMusic_Intrument_LevelScreen(); }

@@ -14,9 +14,9 @@ private:
     void onTouchesEnded(const Touch& touch) override;
     void onBackKey() override;
 
-    std::vector<std::unique_ptr<Instrument>> instruments_;
+    std::vector<std::unique_ptr<Instrument>> instruments;
     // Null when Music_Index names no instrument.
-    Instrument* shown_ = nullptr;
+    Instrument* shown = nullptr;
 };
 
 }  // namespace tamblo

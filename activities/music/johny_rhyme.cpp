@@ -83,7 +83,7 @@ void Joney_Joney::addBoy(Node& holder) {
     Sprite* lowerHalf = addPart(*boy, {.picture = kFrame, .position = {164, 201}, .isFrame = true});
     addFace(*boy);
 
-    body_ = addPart(*lowerHalf, {"johny_poems_boy_body_bodypart.png", {164, 202}});
+    body = addPart(*lowerHalf, {"johny_poems_boy_body_bodypart.png", {164, 202}});
     Sprite* leftFoot = addPart(*lowerHalf, {kShoe, {123, 45}, {1, 0.35f}, swing(1, 7)});
     Sprite* rightFoot = addPart(*lowerHalf, {kShoe, {206, 45}, {0, 0.35f}, swing(1, -7)});
     rightFoot->setFlippedX(true);
@@ -92,10 +92,10 @@ void Joney_Joney::addBoy(Node& holder) {
 }
 
 void Joney_Joney::addFace(Node& boy) {
-    face_ = addPart(boy, {"johny_poems_boy_body_facepart1.png", {156, 194}, {0.5f, 0}});
-    addPart(*face_, {"johny_poems_closeeye_boy.png", {92, 10}, kMiddle, blinking(2.5f, 0.5f)});
-    lips_ = addPart(*face_, {"johny_poems_lips_2.png", {92, 27}, kMiddle, talking()});
-    addParts(*face_, {{kEyebrow, {63, 93}}, {kEyebrow, {122, 93}}});
+    face = addPart(boy, {"johny_poems_boy_body_facepart1.png", {156, 194}, {0.5f, 0}});
+    addPart(*face, {"johny_poems_closeeye_boy.png", {92, 10}, kMiddle, blinking(2.5f, 0.5f)});
+    lips = addPart(*face, {"johny_poems_lips_2.png", {92, 27}, kMiddle, talking()});
+    addParts(*face, {{kEyebrow, {63, 93}}, {kEyebrow, {122, 93}}});
 }
 
 // All eight move all the time, whether their pose is showing or not.
@@ -112,25 +112,25 @@ void Joney_Joney::addHands(Node& boy, Node& lowerHalf) {
         {kOpenHand, {228, 139}, {0, 0}, swing(2, 5)},
         {kSugarHand, {99, 139}, {1, 0}, swing(2, 5)},
     };
-    for (const PuppetPart& hand : lowered) hands_.push_back(addPart(lowerHalf, hand));
-    for (const PuppetPart& hand : raised) hands_.emplace_back(addPart(boy, hand))->setZOrder(2);
+    for (const PuppetPart& hand : lowered) hands.push_back(addPart(lowerHalf, hand));
+    for (const PuppetPart& hand : raised) hands.emplace_back(addPart(boy, hand))->setZOrder(2);
 }
 
 void Joney_Joney::Animation(std::size_t pose) {
     const auto [seconds, bodyZ, mouth] = kPoses[pose];
-    for (std::size_t hand = 0; hand < hands_.size(); ++hand)
-        hands_[hand]->setVisible(hand / 2 == pose);
-    body_->setZOrder(bodyZ);
+    for (std::size_t hand = 0; hand < hands.size(); ++hand)
+        hands[hand]->setVisible(hand / 2 == pose);
+    body->setZOrder(bodyZ);
 
-    face_->stopAllActions();
-    face_->setRotation(0);
-    face_->runAction(swinging(2, 5));
+    face->stopAllActions();
+    face->setRotation(0);
+    face->runAction(swinging(2, 5));
 
     if (mouth == Mouth::Opens) {
-        lips_->stopAllActions();
-        lips_->setPicture("johny_poems_lips_4.png");
+        lips->stopAllActions();
+        lips->setPicture("johny_poems_lips_4.png");
     } else if (mouth == Mouth::TalksAgain) {
-        lips_->runAction(talking());
+        lips->runAction(talking());
     }
     scheduleOnce("pose", seconds, [this, pose] { Animation((pose + 1) % std::size(kPoses)); });
 }

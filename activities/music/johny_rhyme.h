@@ -20,11 +20,11 @@ private:
     // Strikes a pose, counting from 0, and schedules the next.
     void Animation(std::size_t pose);
 
-    Sprite* face_ = nullptr;
-    Sprite* lips_ = nullptr;
-    Sprite* body_ = nullptr;
+    Sprite* face = nullptr;
+    Sprite* lips = nullptr;
+    Sprite* body = nullptr;
     // Two to a pose, in the order of the poses.
-    std::vector<Sprite*> hands_;
+    std::vector<Sprite*> hands;
 };
 
 }  // namespace tamblo

@@ -12,19 +12,19 @@ enum class ArrowMark { Enabled = 255, Disabled = 254 };
 
 void RhymeScene::setUp() {
     addBannerStrip("AddPannel.png");
-    addBackground(rhyme_.background);
-    nextArrow_ = addArrow(rhyme_.next);
-    nextArrow_->setFlippedX(true);
-    previousArrow_ = addArrow(rhyme_.previous);
+    addBackground(thisRhyme.background);
+    nextArrow = addArrow(thisRhyme.next);
+    nextArrow->setFlippedX(true);
+    previousArrow = addArrow(thisRhyme.previous);
 
-    Sprite* holder = placeSprite("johny_Dummy.png", kDesignCentre, rhyme_.holderZ);
+    Sprite* holder = placeSprite("johny_Dummy.png", kDesignCentre, thisRhyme.holderZ);
     holder->setOpacity(0);
     fillHolder(*holder);
     addBackButton({45, 505}, 1000);
 
     // The song is what the child came for, so it plays even with the music switched off.
     audio().stopMusic();
-    audio().playMusic(rhyme_.song, Play::Once);
+    audio().playMusic(thisRhyme.song, Play::Once);
     InterfaceJNI::BannerShow_Header();
 }
 
@@ -45,8 +45,8 @@ Label* RhymeScene::addLyrics(Node& parent, const std::string& text, const LyricS
 
 void RhymeScene::TouchOnSprite() {
     if (isBackButtonTouched()) return goHome();
-    if (isChosen(nextArrow_)) return follow(rhyme_.next);
-    if (isChosen(previousArrow_)) follow(rhyme_.previous);
+    if (isChosen(nextArrow)) return follow(thisRhyme.next);
+    if (isChosen(previousArrow)) follow(thisRhyme.previous);
 }
 
 bool RhymeScene::isChosen(const Sprite* arrow) const {
@@ -60,9 +60,9 @@ void RhymeScene::follow(const Arrow& arrow) {
 
 void RhymeScene::goHome() {
     audio().stopAllEffects();
-    if (rhyme_.homeClick == HomeClick::BeforeMusic) CallSound("next.mp3");
+    if (thisRhyme.homeClick == HomeClick::BeforeMusic) CallSound("next.mp3");
     restartMainMusicIfWanted();
-    if (rhyme_.homeClick == HomeClick::AfterMusic) CallSound("next.mp3");
+    if (thisRhyme.homeClick == HomeClick::AfterMusic) CallSound("next.mp3");
     goToHubAfterInterstitial();
 }
 

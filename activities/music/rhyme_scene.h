@@ -28,7 +28,7 @@ protected:
         Vec2 position;
     };
 
-    explicit RhymeScene(const Rhyme& rhyme) : rhyme_(rhyme) {}
+    explicit RhymeScene(const Rhyme& rhyme) : thisRhyme(rhyme) {}
 
     // Adds the characters and the words, and starts their timers. The holder is the design screen,
     // centred in the window and never stretched.
@@ -45,9 +45,9 @@ private:
     void follow(const Arrow& arrow);
     void goHome();
 
-    const Rhyme rhyme_;
-    Sprite* previousArrow_ = nullptr;
-    Sprite* nextArrow_ = nullptr;
+    const Rhyme thisRhyme;
+    Sprite* previousArrow = nullptr;
+    Sprite* nextArrow = nullptr;
 };
 
 }  // namespace tamblo

@@ -85,8 +85,8 @@ Twinckle_LittleStar::Twinckle_LittleStar()
 
 void Twinckle_LittleStar::fillHolder(Node& holder) {
     addNightSky(holder);
-    for (std::size_t index = 0; index < stars_.size(); ++index)
-        stars_[index] = addStar(holder, index);
+    for (std::size_t index = 0; index < stars.size(); ++index)
+        stars[index] = addStar(holder, index);
     addLyrics(holder, kWords,
               {.fontSize = 30, .color = kYellow, .width = 520, .position = {880, 315}});
     Call_Star_Dancing();
@@ -124,8 +124,8 @@ Twinckle_LittleStar::Star Twinckle_LittleStar::addStar(Node& holder, std::size_t
 void Twinckle_LittleStar::Call_Star_Dancing() {
     const Action bodyPulse = repeatForever(squashes({1, 0.85f}, {0.85f, 1}));
     const Action wave = repeatForever(animate({"Twinkle_hand_animation_down.png", kHandsUp}, 0.3f));
-    for (std::size_t index = 0; index < stars_.size(); ++index) {
-        const Star& star = stars_[index];
+    for (std::size_t index = 0; index < stars.size(); ++index) {
+        const Star& star = stars[index];
         if (kDancers[index].sings) star.root->runAction(bodyPulse);
         star.eyes->runAction(cycling("Twinkle_eye_%d.png", 5, 1, 0.35f));
         star.hands->runAction(wave);
@@ -138,11 +138,11 @@ void Twinckle_LittleStar::Call_Star_Dancing() {
 // Every fourth stride is 0, so then the stars rest where they are.
 void Twinckle_LittleStar::Call_Star_Moving() {
     const Action moveAgain = sequence(delay(2), call([this] { Call_Star_Moving(); }));
-    for (std::size_t index = 0; index < stars_.size(); ++index) {
-        const Action move = moveTo(5, stars_[(index + stride_) % stars_.size()].root->position());
-        stars_[index].root->runAction(index == 0 ? sequence(move, moveAgain) : move);
+    for (std::size_t index = 0; index < stars.size(); ++index) {
+        const Action move = moveTo(5, stars[(index + stride) % stars.size()].root->position());
+        stars[index].root->runAction(index == 0 ? sequence(move, moveAgain) : move);
     }
-    stride_ = (stride_ + 1) % stars_.size();
+    stride = (stride + 1) % stars.size();
 }
 
 // Unlike other bursts, these lie behind the characters, and their emitters end by themselves.

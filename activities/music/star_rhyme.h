@@ -23,9 +23,9 @@ private:
     void Call_Star_Moving();
     void CallPartical(Vec2 point, const std::string& file);
 
-    std::array<Star, 4> stars_{};
+    std::array<Star, 4> stars{};
     // In a move, each star goes to the place of the star this many further on.
-    std::size_t stride_ = 1;
+    std::size_t stride = 1;
 };
 
 }  // namespace tamblo

@@ -27,32 +27,32 @@ std::string pictureOf(const JigsawSet& set, int puzzle, int piece) {
 void Puzzle_4_6_Screen::setUp() {
     addBackground("Puzzle_BG.png");
     addBackButton();
-    if (set_) addBoard();
+    if (jigsawSet) addBoard();
     PlayAgain_Call();
     if (Level_Index % 4 == 0) InterfaceJNI::IntertialCall();
 }
 
 void Puzzle_4_6_Screen::addBoard() {
-    board_ = placeSprite(numbered("Puzzle_Border_%d.png", set_->size()), kDesignCentre);
-    pieces_.resize(set_->targets.size());
-    for (int i = 0; i < set_->size(); ++i)
-        pieces_[i].loose = board_->addSprite(pictureOf(*set_, 1, i + 1), {});
-    for (int i = 0; i < set_->size(); ++i)
-        pieces_[i].target = board_->addSprite(pictureOf(*set_, 1, i + 1), set_->targets[i]);
+    board = placeSprite(numbered("Puzzle_Border_%d.png", jigsawSet->size()), kDesignCentre);
+    pieces.resize(jigsawSet->targets.size());
+    for (int i = 0; i < jigsawSet->size(); ++i)
+        pieces[i].loose = board->addSprite(pictureOf(*jigsawSet, 1, i + 1), {});
+    for (int i = 0; i < jigsawSet->size(); ++i)
+        pieces[i].target = board->addSprite(pictureOf(*jigsawSet, 1, i + 1), jigsawSet->targets[i]);
 
-    dragMarker_ = board_->addSprite(pictureOf(*set_, 1, set_->size()), kMarkerParked);
-    dragMarker_->setScale(kMarkerScale);
-    dragMarker_->setOpacity(0);
+    dragMarker = board->addSprite(pictureOf(*jigsawSet, 1, jigsawSet->size()), kMarkerParked);
+    dragMarker->setScale(kMarkerScale);
+    dragMarker->setOpacity(0);
 }
 
 void Puzzle_4_6_Screen::PlayAgain_Call() {
     ++Level_Index;
-    if (!set_) return;
-    if (Level_Index < 1 || Level_Index > set_->puzzleCount) Level_Index = 1;
+    if (!jigsawSet) return;
+    if (Level_Index < 1 || Level_Index > jigsawSet->puzzleCount) Level_Index = 1;
 
-    for (int i = 0; i < set_->size(); ++i) {
-        const auto [loose, target] = pieces_[i];
-        loose->setPicture(pictureOf(*set_, Level_Index, i + 1));
+    for (int i = 0; i < jigsawSet->size(); ++i) {
+        const auto [loose, target] = pieces[i];
+        loose->setPicture(pictureOf(*jigsawSet, Level_Index, i + 1));
         loose->setVisible(true);
         target->setPicture(loose->picture());
         target->setScale(kFreeTargetScale);
@@ -62,50 +62,50 @@ void Puzzle_4_6_Screen::PlayAgain_Call() {
 }
 
 void Puzzle_4_6_Screen::SetAnswer_Position_Call() {
-    const int drawn = layoutPick_.pickBelow(static_cast<int>(set_->layouts.size()));
-    for (int place = 0; place < set_->size(); ++place) {
-        const int number = set_->layouts[drawn][place];
-        pieces_[number - 1].loose->setPosition(set_->waitingPlaces[place]);
+    const int drawn = layoutPick.pickBelow(static_cast<int>(jigsawSet->layouts.size()));
+    for (int place = 0; place < jigsawSet->size(); ++place) {
+        const int number = jigsawSet->layouts[drawn][place];
+        pieces[number - 1].loose->setPosition(jigsawSet->waitingPlaces[place]);
     }
 }
 
 void Puzzle_4_6_Screen::TouchOnSprite() {
     if (leaveByBackButton(SceneManager::OnCnt_ChooseBunch)) return;
-    for (Piece& piece : pieces_) {
+    for (Piece& piece : pieces) {
         if (!piece.isPlaced() && isTouched(piece.loose)) return pickUp(piece);
     }
 }
 
 void Puzzle_4_6_Screen::pickUp(Piece& piece) {
     // A second finger must not strand the first one's piece, perhaps out of reach.
-    if (held_ && held_ != &piece) held_->loose->setPosition(pickedUpAt_);
-    held_ = &piece;
-    pickedUpAt_ = piece.loose->position();
+    if (held && held != &piece) held->loose->setPosition(pickedUpAt);
+    held = &piece;
+    pickedUpAt = piece.loose->position();
     // Only this piece's own drag may bring the marker to its target.
-    dragMarker_->setPosition(kMarkerParked);
-    for (const Piece& each : pieces_) each.loose->setZOrder(&each == &piece ? kHeldZ : kLooseZ);
+    dragMarker->setPosition(kMarkerParked);
+    for (const Piece& each : pieces) each.loose->setZOrder(&each == &piece ? kHeldZ : kLooseZ);
     CallSound("next.mp3");
 }
 
 void Puzzle_4_6_Screen::onTouchesMoved(const Touch& touch) {
-    if (!held_) return;
-    const Vec2 point = board_->toNodeSpace(touch.location);
-    held_->loose->setPosition(point);
-    dragMarker_->setPosition(point);
+    if (!held) return;
+    const Vec2 point = board->toNodeSpace(touch.location);
+    held->loose->setPosition(point);
+    dragMarker->setPosition(point);
 }
 
 void Puzzle_4_6_Screen::onTouchesEnded(const Touch&) {
-    const Piece* dropped = std::exchange(held_, nullptr);
+    const Piece* dropped = std::exchange(held, nullptr);
     if (!dropped) return;
-    if (dropped->target->boundingBox().intersects(dragMarker_->boundingBox())) {
+    if (dropped->target->boundingBox().intersects(dragMarker->boundingBox())) {
         snapIn(*dropped);
     } else {
-        dropped->loose->setPosition(pickedUpAt_);
+        dropped->loose->setPosition(pickedUpAt);
     }
 }
 
 void Puzzle_4_6_Screen::snapIn(const Piece& piece) {
-    praise_.sayNext();
+    praise.sayNext();
     piece.target->setOpacity(255);
     piece.target->setScale(1);
     piece.loose->setVisible(false);
@@ -114,7 +114,7 @@ void Puzzle_4_6_Screen::snapIn(const Piece& piece) {
 }
 
 void Puzzle_4_6_Screen::Completed_Call() {
-    if (std::ranges::all_of(pieces_, &Piece::isPlaced))
+    if (std::ranges::all_of(pieces, &Piece::isPlaced))
         celebrateDone(sequence(delay(2.75f), call([this] { PlayAgain_Call(); })));
 }
 

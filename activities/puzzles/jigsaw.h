@@ -32,15 +32,15 @@ private:
     void Completed_Call();
 
     // Null if Puzzle_Index names no size: then there is nothing here but the way back.
-    const JigsawSet* set_ = jigsawSetOf(Puzzle_Index);
-    Sprite* board_ = nullptr;
-    std::vector<Piece> pieces_;
+    const JigsawSet* jigsawSet = jigsawSetOf(Puzzle_Index);
+    Sprite* board = nullptr;
+    std::vector<Piece> pieces;
     // Never seen. It follows the finger, and a drop counts if its box meets the target's.
-    Sprite* dragMarker_ = nullptr;
-    Piece* held_ = nullptr;
-    Vec2 pickedUpAt_;
-    PraiseCycle praise_ = PraiseCycle::shortList();
-    NoRepeatPick layoutPick_{set_ ? static_cast<int>(set_->layouts.size()) : 0};
+    Sprite* dragMarker = nullptr;
+    Piece* held = nullptr;
+    Vec2 pickedUpAt;
+    PraiseCycle praise = PraiseCycle::shortList();
+    NoRepeatPick layoutPick{jigsawSet ? static_cast<int>(jigsawSet->layouts.size()) : 0};
 };
 
 }  // namespace tamblo

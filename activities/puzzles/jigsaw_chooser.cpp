@@ -48,17 +48,17 @@ bool isFirstTime(const char* key) {
 
 void Cnt_ChooseBunch::setUp() {
     addBackground("Shape_BG.png");
-    board_ = placeSprite("Puzzle_borad.png", kDesignCentre, 100);
-    settingsButton_ = placeSprite("BT_setting.png", {1086, 590}, 0, 0.75f);
-    settingsButton_->setVisible(false);
+    board = placeSprite("Puzzle_borad.png", kDesignCentre, 100);
+    settingsButton = placeSprite("BT_setting.png", {1086, 590}, 0, 0.75f);
+    settingsButton->setVisible(false);
     addBackButton();
-    for (Node* shifted : {board_, backButton}) shifted->setPosition(shifted->position() + shift());
+    for (Node* shifted : {board, backButton}) shifted->setPosition(shifted->position() + shift());
 
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
         const Kind& kind = kKinds[i];
         const std::string picture =
             numbered("Puzzle_%dx%d_p.png", kind.set.size(), kind.set.size());
-        choices_[i] = {&kind, board_->addSprite(picture, kind.placeOnBoard, 100), addList(kind)};
+        choices[i] = {&kind, board->addSprite(picture, kind.placeOnBoard, 100), addList(kind)};
     }
     showFirstFace();
 }
@@ -98,37 +98,37 @@ void Cnt_ChooseBunch::showFirstFace() {
     if (Puzzle_4_6_Back == 1) return;
     if (isFirstTime(kHasReturnedKey)) return popInChoices();
 
-    const Choice& played = Puzzle_Index == kFourPieceSet.size() ? choices_[0] : choices_[1];
+    const Choice& played = Puzzle_Index == kFourPieceSet.size() ? choices[0] : choices[1];
     showList(played);
     if (Level_Index >= 1 && Level_Index <= played.kind->set.puzzleCount)
         played.list->setInnerPosition({played.kind->pages[(Level_Index - 1) / kPuzzlesPerPage], 0});
 }
 
 void Cnt_ChooseBunch::showBoard() {
-    board_->setVisible(true);
-    for (const Choice& choice : choices_) choice.list->setVisible(false);
+    board->setVisible(true);
+    for (const Choice& choice : choices) choice.list->setVisible(false);
 }
 
 void Cnt_ChooseBunch::popInChoices() {
-    for (const Choice& choice : choices_) {
+    for (const Choice& choice : choices) {
         choice.picture->setScale(0);
         choice.picture->runAction(sequence(scaleTo(0.15f, 1), pulse(0.15f, 0.9f, 1)));
     }
 }
 
 void Cnt_ChooseBunch::showList(const Choice& chosen) {
-    for (const Choice& choice : choices_) choice.list->setVisible(&choice == &chosen);
-    settingsButton_->setVisible(true);
-    board_->setVisible(false);
+    for (const Choice& choice : choices) choice.list->setVisible(&choice == &chosen);
+    settingsButton->setVisible(true);
+    board->setVisible(false);
 }
 
 void Cnt_ChooseBunch::TouchOnSprite() {
     if (leaveByBackButton(SceneManager::OnLevelScreenScrollView)) return;
-    if (board_->isVisible()) {
-        for (const Choice& choice : choices_) {
+    if (board->isVisible()) {
+        for (const Choice& choice : choices) {
             if (isTouched(choice.picture)) return choose(choice);
         }
-    } else if (isTouched(settingsButton_)) {
+    } else if (isTouched(settingsButton)) {
         CallSound("10 - tools selcet.mp3");
         showBoard();
         popInChoices();
@@ -147,7 +147,7 @@ void Cnt_ChooseBunch::choose(const Choice& chosen) {
 }
 
 void Cnt_ChooseBunch::LoadScrollView_Call() {
-    for (const Choice& choice : choices_) {
+    for (const Choice& choice : choices) {
         if (choice.kind->set.size() == Puzzle_Index)
             choice.list->scrollTo(ScrollView::Edge::Start, 1.5f, ScrollView::Pace::SlowingDown);
     }

@@ -36,9 +36,9 @@ private:
     void LoadScrollView_Call();
     void onScrollViewAction(const Kind& kind, int icon);
 
-    Sprite* board_ = nullptr;
-    Sprite* settingsButton_ = nullptr;
-    std::array<Choice, 2> choices_;
+    Sprite* board = nullptr;
+    Sprite* settingsButton = nullptr;
+    std::array<Choice, 2> choices;
 };
 
 }  // namespace tamblo

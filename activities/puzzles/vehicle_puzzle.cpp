@@ -60,11 +60,11 @@ void VehiclePuzzleScreen::setUp() {
     addBackground("Vehicle_Puzzle_vehicle_puzzle_bg.png");
     addBackButton();
 
-    partsTray_ = placeSprite("Vehicle_Puzzle_vehicle_puzzle_panel.png", {1035, 322});
-    partsTray_->setOpacity(155);
-    partsTray_->setColor(kBlack);
+    partsTray = placeSprite("Vehicle_Puzzle_vehicle_puzzle_panel.png", {1035, 322});
+    partsTray->setOpacity(155);
+    partsTray->setColor(kBlack);
     placeSprite("Vehicle_Puzzle_suppoter_crane_back.png", {497, 151});
-    liftTop_ = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
+    liftTop = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
 
     Load_Vehicle();
     restartMainMusicIfWanted();
@@ -72,40 +72,40 @@ void VehiclePuzzleScreen::setUp() {
 
 void VehiclePuzzleScreen::Load_Vehicle() {
     TouchEnable(false);
-    liftTop_->runAction(sequence(riseTo(GetPositionMin(kLiftDown + kLiftTravel)),
-                                 call([this] { Help_Indicator(); }), touchOn()));
-    silhouette_ = placeSprite(vehicle_.silhouette, vehicle_.rest - kLiftTravel);
-    silhouette_->runAction(riseTo(GetPositionMin(vehicle_.rest)));
+    liftTop->runAction(sequence(riseTo(GetPositionMin(kLiftDown + kLiftTravel)),
+                                call([this] { Help_Indicator(); }), touchOn()));
+    silhouette = placeSprite(vehicle.silhouette, vehicle.rest - kLiftTravel);
+    silhouette->runAction(riseTo(GetPositionMin(vehicle.rest)));
     for (int part = 1; part <= partCount(); ++part) addPart(part);
 }
 
 void VehiclePuzzleScreen::addPart(int part) {
     const VehiclePart& row = partNumbered(part);
 
-    Sprite* waiting = partsTray_->addSprite(row.picture, traySlotOf(part).inTray);
+    Sprite* waiting = partsTray->addSprite(row.picture, traySlotOf(part).inTray);
     waiting->setScale(row.trayScale);
     waiting->setRotation(row.trayRotation);
     waiting->setVisible(part <= kBatchSize);
-    trayParts_.push_back(waiting);
+    trayParts.push_back(waiting);
 
-    Sprite* place = silhouette_->addSprite(row.targetPicture ? row.targetPicture : row.picture,
-                                           row.target, row.z);
+    Sprite* place = silhouette->addSprite(row.targetPicture ? row.targetPicture : row.picture,
+                                          row.target, row.z);
     place->setAnchor(row.anchor);
     place->setScale(row.freeScale);
     place->setVisible(false);
-    partTargets_.push_back(place);
+    partTargets.push_back(place);
 }
 
 // A hand shows the first part's way for as long as that part waits in the tray.
 void VehiclePuzzleScreen::Help_Indicator() {
     if (!trayPart(1)->isVisible()) return;
-    if (hintGhost_) hintGhost_->removeFromParent();
+    if (hintGhost) hintGhost->removeFromParent();
 
     const Vec2 start = traySlotOf(1).dragStartPoint;
-    hintGhost_ = silhouette_->addSprite(trayPart(1)->picture(), start, kHintZ);
-    hintGhost_->setOpacity(200);
-    hintGhost_->addSprite("Hand1_1.png", hintGhost_->contentSize().centre());
-    hintGhost_->runAction(
+    hintGhost = silhouette->addSprite(trayPart(1)->picture(), start, kHintZ);
+    hintGhost->setOpacity(200);
+    hintGhost->addSprite("Hand1_1.png", hintGhost->contentSize().centre());
+    hintGhost->runAction(
         repeatForever(sequence(show(), moveTo(0.85f, partTarget(1)->position()), delay(0.15f),
                                hide(), moveTo(0.01f, start), delay(0.65f))));
 }
@@ -117,35 +117,35 @@ void VehiclePuzzleScreen::TouchOnSprite() {
         goToHubThenInterstitial();
         return;
     }
-    if (selectedPart_ != kNoPart) return;
+    if (selectedPart != kNoPart) return;
     for (int part = 1; part <= partCount(); ++part) {
         if (trayPart(part)->isVisible() && isTouched(trayPart(part))) return pickUp(part);
     }
 }
 
 void VehiclePuzzleScreen::pickUp(int part) {
-    hintGhost_->stopAllActions();
-    hintGhost_->setVisible(false);
+    hintGhost->stopAllActions();
+    hintGhost->setVisible(false);
     CallSound("part_put_sound.mp3");
     trayPart(part)->setVisible(false);
-    selectedPart_ = part;
+    selectedPart = part;
 
-    if (draggedPart_) draggedPart_->removeFromParent();
-    draggedPart_ = silhouette_->addSprite(trayPart(part)->picture(),
-                                          traySlotOf(part).dragStartPoint, kDraggedZ);
+    if (draggedPart) draggedPart->removeFromParent();
+    draggedPart = silhouette->addSprite(trayPart(part)->picture(), traySlotOf(part).dragStartPoint,
+                                        kDraggedZ);
 }
 
 void VehiclePuzzleScreen::onTouchesMoved(const Touch& touch) {
-    if (selectedPart_ == kNoPart) return;
-    draggedPart_->setPosition(silhouette_->toNodeSpace(touch.location));
+    if (selectedPart == kNoPart) return;
+    draggedPart->setPosition(silhouette->toNodeSpace(touch.location));
 }
 
 void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
-    if (selectedPart_ == kNoPart) return;
+    if (selectedPart == kNoPart) return;
     const int place = placeForDraggedPart();
-    Sprite* picked = trayPart(selectedPart_);
-    selectedPart_ = kNoPart;
-    draggedPart_->setVisible(false);
+    Sprite* picked = trayPart(selectedPart);
+    selectedPart = kNoPart;
+    draggedPart->setVisible(false);
 
     if (place == kNoPart) {
         picked->setVisible(true);
@@ -159,10 +159,10 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
 }
 
 int VehiclePuzzleScreen::placeForDraggedPart() const {
-    const bool isInGroup = std::ranges::count(vehicle_.partGroup, selectedPart_) > 0;
-    for (int place : isInGroup ? vehicle_.partGroup : std::vector{selectedPart_}) {
+    const bool isInGroup = std::ranges::count(vehicle.partGroup, selectedPart) > 0;
+    for (int place : isInGroup ? vehicle.partGroup : std::vector{selectedPart}) {
         const bool isFree = !partTarget(place)->isVisible();
-        if (isFree && partTarget(place)->boundingBox().intersects(draggedPart_->boundingBox())) {
+        if (isFree && partTarget(place)->boundingBox().intersects(draggedPart->boundingBox())) {
             return place;
         }
     }
@@ -175,7 +175,7 @@ void VehiclePuzzleScreen::Completed_Call() {
     const auto* stage = std::ranges::find(kStages, markOf<TrayMark>(stageMarker), &Stage::mark);
     if (stage == std::end(kStages)) return;
     const int shown = std::min(stage->lastPartShown, partCount());
-    if (!std::all_of(trayParts_.begin(), trayParts_.begin() + shown, isPlaced)) return;
+    if (!std::all_of(trayParts.begin(), trayParts.begin() + shown, isPlaced)) return;
 
     if (shown < partCount()) {
         setMark(stageMarker, stage->next);
@@ -194,22 +194,22 @@ void VehiclePuzzleScreen::showBatch(int first) {
 }
 
 void VehiclePuzzleScreen::celebrate() {
-    if (vehicle_.losesSilhouetteAtOnce) silhouette_->setOpacity(0);
+    if (vehicle.losesSilhouetteAtOnce) silhouette->setOpacity(0);
     CallSound(kCheer);
-    CallPartical(silhouette_->position(), "star2.plist");
+    CallPartical(silhouette->position(), "star2.plist");
     partTarget(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
 }
 
 void VehiclePuzzleScreen::Animation_Call() {
-    partsTray_->setVisible(false);
-    liftTop_->runAction(moveTo(kSinkSeconds, GetPositionMin(kLiftDown)));
-    silhouette_->setOpacity(0);
-    driveOff(*this, vehicle_.number, *silhouette_, partTargets_,
+    partsTray->setVisible(false);
+    liftTop->runAction(moveTo(kSinkSeconds, GetPositionMin(kLiftDown)));
+    silhouette->setOpacity(0);
+    driveOff(*this, vehicle.number, *silhouette, partTargets,
              call([this] { Next_Vehicle_Call(); }));
 }
 
 void VehiclePuzzleScreen::Next_Vehicle_Call() {
-    PuzzleVehicle_Index = vehicle_.next;
+    PuzzleVehicle_Index = vehicle.next;
     SceneManager::OnVehiclePuzzleScreen();
 }
 

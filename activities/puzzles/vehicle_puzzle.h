@@ -31,21 +31,21 @@ private:
     void Next_Vehicle_Call();
 
     // Parts are numbered from 1.
-    int partCount() const { return static_cast<int>(vehicle_.parts.size()); }
-    const VehiclePart& partNumbered(int part) const { return vehicle_.parts[part - 1]; }
-    Sprite* trayPart(int part) const { return trayParts_[part - 1]; }
-    Sprite* partTarget(int part) const { return partTargets_[part - 1]; }
+    int partCount() const { return static_cast<int>(vehicle.parts.size()); }
+    const VehiclePart& partNumbered(int part) const { return vehicle.parts[part - 1]; }
+    Sprite* trayPart(int part) const { return trayParts[part - 1]; }
+    Sprite* partTarget(int part) const { return partTargets[part - 1]; }
 
-    const Vehicle& vehicle_ = vehicleNumbered(PuzzleVehicle_Index);
-    Sprite* partsTray_ = nullptr;
-    Sprite* liftTop_ = nullptr;
-    Sprite* silhouette_ = nullptr;
-    std::vector<Sprite*> trayParts_;
+    const Vehicle& vehicle = vehicleNumbered(PuzzleVehicle_Index);
+    Sprite* partsTray = nullptr;
+    Sprite* liftTop = nullptr;
+    Sprite* silhouette = nullptr;
+    std::vector<Sprite*> trayParts;
     // Hidden while its place is free; shown, it is the placed part.
-    std::vector<Sprite*> partTargets_;
-    Sprite* draggedPart_ = nullptr;
-    Sprite* hintGhost_ = nullptr;
-    int selectedPart_ = kNoPart;
+    std::vector<Sprite*> partTargets;
+    Sprite* draggedPart = nullptr;
+    Sprite* hintGhost = nullptr;
+    int selectedPart = kNoPart;
 };
 
 }  // namespace tamblo

@@ -31,34 +31,34 @@ Action bow() { return pulse(kPulseSeconds, 1.4f, kOnShowScale); }
 }  // namespace
 
 void world_around_me_wild_animal::setUp() {
-    board_ = addJungle(*this);
+    board = addJungle(*this);
     addBackButton();
-    nextButton_ = placeSprite("Level_Screennext_button.png", {870, 100}, 1000);
-    nextButton_->setFlippedX(true);
-    nextButton_->setVisible(false);
+    nextButton = placeSprite("Level_Screennext_button.png", {870, 100}, 1000);
+    nextButton->setFlippedX(true);
+    nextButton->setVisible(false);
 
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        pairs_[i].animal = board_->addSprite("wild_1_1.png", kAnimalPlaces[i], 101);
-        pairs_[i].partner = board_->addSprite("wild_1_2.png", kPartnerPlaces[i], 100);
-        pairs_[i].target = addMarker();
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i].animal = board->addSprite("wild_1_1.png", kAnimalPlaces[i], 101);
+        pairs[i].partner = board->addSprite("wild_1_2.png", kPartnerPlaces[i], 100);
+        pairs[i].target = addMarker();
     }
-    dragMarker_ = addMarker();
+    dragMarker = addMarker();
 
     Position_Call();
     InterfaceJNI::IntertialCall();
 }
 
 Sprite* world_around_me_wild_animal::addMarker() {
-    Sprite* marker = board_->addSprite("grass_1.png", kParked, 100);
+    Sprite* marker = board->addSprite("grass_1.png", kParked, 100);
     marker->setScale(0.2f);
     marker->setOpacity(0);
     return marker;
 }
 
 void world_around_me_wild_animal::Position_Call() {
-    const int order = orders_.pickBelow(kOrderCount);
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        const Pair& pair = pairs_[i];
+    const int order = orders.pickBelow(kOrderCount);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
         if (order != kAsBefore)
             pair.partner->setPosition(kPartnerPlaces[order == kCrossed ? 1 - i : i]);
         pair.target->setPosition(pair.partner->position());
@@ -71,18 +71,18 @@ void world_around_me_wild_animal::Position_Call() {
 }
 
 void world_around_me_wild_animal::Load_Call_Animal() {
-    for (Pair& pair : pairs_) {
-        pair.number = animals_.pickBelow(kAnimalCount) + 1;
+    for (Pair& pair : pairs) {
+        pair.number = animals.pickBelow(kAnimalCount) + 1;
         pair.animal->setPicture(numbered("wild_%d_1.png", pair.number));
         pair.partner->setPicture(numbered("wild_%d_2.png", pair.number));
     }
-    popIn({pairs_[0].animal, pairs_[1].animal, pairs_[0].partner, pairs_[1].partner});
+    popIn({pairs[0].animal, pairs[1].animal, pairs[0].partner, pairs[1].partner});
 }
 
 void world_around_me_wild_animal::onTap() {
-    if (nextButton_->isVisible() && isTouched(nextButton_)) return startNextRound();
-    if (inHand_) return;
-    for (Pair& pair : pairs_) {
+    if (nextButton->isVisible() && isTouched(nextButton)) return startNextRound();
+    if (inHand) return;
+    for (Pair& pair : pairs) {
         if (!isTouched(pair.animal)) continue;
         if (markOf(pair.animal) == Mark::Available) return pickUp(pair);
         if (markOf(pair.animal) == Mark::RoundDone) return Animal_Name_Voice_Call(pair);
@@ -90,26 +90,26 @@ void world_around_me_wild_animal::onTap() {
 }
 
 void world_around_me_wild_animal::pickUp(Pair& pair) {
-    inHand_ = &pair;
-    pickedUpAt_ = pair.animal->position();
+    inHand = &pair;
+    pickedUpAt = pair.animal->position();
     setMark(pair.animal, Mark::Touched);
     // Otherwise a bare tap would be judged by where the last drag ended.
-    dragMarker_->setPosition(kParked);
+    dragMarker->setPosition(kParked);
     CallSound("item_selection.mp3");
 }
 
 void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) {
-    if (!inHand_) return;
-    const Vec2 finger = board_->toNodeSpace(touch.location);
-    inHand_->animal->setPosition(finger);
-    dragMarker_->setPosition(finger);
+    if (!inHand) return;
+    const Vec2 finger = board->toNodeSpace(touch.location);
+    inHand->animal->setPosition(finger);
+    dragMarker->setPosition(finger);
 }
 
 void world_around_me_wild_animal::onTouchesEnded(const Touch&) {
-    const Pair* dropped = std::exchange(inHand_, nullptr);
+    const Pair* dropped = std::exchange(inHand, nullptr);
     if (!dropped) return;
-    if (!dragMarker_->boundingBox().intersects(dropped->target->boundingBox())) {
-        dropped->animal->setPosition(pickedUpAt_);
+    if (!dragMarker->boundingBox().intersects(dropped->target->boundingBox())) {
+        dropped->animal->setPosition(pickedUpAt);
         setMark(dropped->animal, Mark::Available);
         return;
     }
@@ -122,14 +122,14 @@ void world_around_me_wild_animal::onTouchesEnded(const Touch&) {
 
 void world_around_me_wild_animal::Completed_Call() {
     const auto isPlaced = [](const Pair& pair) { return markOf(pair.animal) == Mark::Joined; };
-    if (!std::ranges::all_of(pairs_, isPlaced)) return;
+    if (!std::ranges::all_of(pairs, isPlaced)) return;
 
     TouchEnable(false);
-    for (const Pair& pair : pairs_) setMark(pair.animal, Mark::RoundDone);
-    pairs_[0].animal->runAction(stepForward(0.8f, {322, 293}));
-    pairs_[0].animal->runAction(sequence(delay(2), repeat(4, bow())));
-    pairs_[1].animal->runAction(sequence(stepForward(0.6f, {622, 293}), touchOn()));
-    nextButton_->runAction(
+    for (const Pair& pair : pairs) setMark(pair.animal, Mark::RoundDone);
+    pairs[0].animal->runAction(stepForward(0.8f, {322, 293}));
+    pairs[0].animal->runAction(sequence(delay(2), repeat(4, bow())));
+    pairs[1].animal->runAction(sequence(stepForward(0.6f, {622, 293}), touchOn()));
+    nextButton->runAction(
         sequence(delay(4), show(), repeat(12, pulse(kPulseSeconds, 0.9f * scaleMin, scaleMin))));
 }
 
@@ -142,9 +142,9 @@ void world_around_me_wild_animal::Animal_Name_Voice_Call(const Pair& pair) {
 }
 
 void world_around_me_wild_animal::startNextRound() {
-    nextButton_->stopAllActions();
-    nextButton_->setScale(scaleMin);
-    nextButton_->setVisible(false);
+    nextButton->stopAllActions();
+    nextButton->setScale(scaleMin);
+    nextButton->setVisible(false);
     CallSound("next.mp3");
     Position_Call();
 }

@@ -30,14 +30,14 @@ private:
     void Completed_Call();
     void startNextRound();
 
-    Sprite* board_ = nullptr;
-    Sprite* nextButton_ = nullptr;
-    Sprite* dragMarker_ = nullptr;
-    std::array<Pair, 2> pairs_;
-    Pair* inHand_ = nullptr;
-    Vec2 pickedUpAt_;
-    NoRepeatPick orders_{3};
-    NoRepeatPick animals_{16};
+    Sprite* board = nullptr;
+    Sprite* nextButton = nullptr;
+    Sprite* dragMarker = nullptr;
+    std::array<Pair, 2> pairs;
+    Pair* inHand = nullptr;
+    Vec2 pickedUpAt;
+    NoRepeatPick orders{3};
+    NoRepeatPick animals{16};
 };
 
 }  // namespace tamblo

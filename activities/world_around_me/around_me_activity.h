@@ -9,12 +9,12 @@ namespace tamblo {
 class AroundMeActivity : public ActivityScene {
 protected:
     explicit AroundMeActivity(PraiseCycle praise = PraiseCycle::startingAnywhere())
-        : praise_(praise) {}
+        : praiseCycle(praise) {}
 
     // A touch that began anywhere but on the back button.
     virtual void onTap() = 0;
 
-    void RandomSoundCall() { praise_.sayNext(); }
+    void RandomSoundCall() { praiseCycle.sayNext(); }
     // Says what the game asks for, once the first pictures begin to appear.
     void announce(const std::string& voice) { runAction(sequence(delay(0.45f), sound(voice))); }
 
@@ -27,7 +27,7 @@ private:
     void TouchOnSprite() final;
     void onBackKey() final;
 
-    PraiseCycle praise_;
+    PraiseCycle praiseCycle;
 };
 
 }  // namespace tamblo

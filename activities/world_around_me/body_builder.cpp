@@ -59,16 +59,16 @@ void BodyPartScene::setUp() {
 
     addBackground("Bodybg.png");
     addBackButton();
-    fullBody_ = addFigure("body_png.png", 2);
-    fullBody_->setVisible(false);
-    silhouette_ = addFigure("body_shadow_png.png", 3);
-    for (const Plan& plan : kPlans) parts_.push_back(addPart(plan));
-    parts_[kWaist].icon->setVisible(false);
-    parts_[kWaist].icon->setScale(0);
+    fullBody = addFigure("body_png.png", 2);
+    fullBody->setVisible(false);
+    silhouette = addFigure("body_shadow_png.png", 3);
+    for (const Plan& plan : kPlans) parts.push_back(addPart(plan));
+    parts[kWaist].icon->setVisible(false);
+    parts[kWaist].icon->setScale(0);
 
-    dragMarker_ = silhouette_->addSprite("Dummy_1_1.png", kParked, 200);
-    dragMarker_->setScale(0.7f);
-    dragMarker_->setOpacity(0);
+    dragMarker = silhouette->addSprite("Dummy_1_1.png", kParked, 200);
+    dragMarker->setScale(0.7f);
+    dragMarker->setOpacity(0);
 
     runAction(sequence(delay(1), call([this] { CallNextLevel(); })));
 }
@@ -81,7 +81,7 @@ BodyPartScene::Part BodyPartScene::addPart(const Plan& plan) {
     const Part part{.plan = &plan,
                     .icon = addSprite(plan.icon, besideFigure(plan.iconPoint), kIconZ),
                     .dragged = addSprite(plan.picture, besideFigure(plan.iconPoint), kRestingZ),
-                    .placed = silhouette_->addSprite(plan.picture, plan.place, plan.z)};
+                    .placed = silhouette->addSprite(plan.picture, plan.place, plan.z)};
     part.icon->setScale(scaleMin);
     part.dragged->setScale(scaleMin);
     part.dragged->setVisible(false);
@@ -99,12 +99,12 @@ Vec2 BodyPartScene::besideFigure(Vec2 design) const {
 }
 
 void BodyPartScene::CallNextLevel() {
-    for (Sprite* figure : {fullBody_, silhouette_}) figure->runAction(scaleTo(0.5f, scaleMin));
+    for (Sprite* figure : {fullBody, silhouette}) figure->runAction(scaleTo(0.5f, scaleMin));
 }
 
 void BodyPartScene::onTap() {
-    if (inHand_) return;
-    for (const Part& part : parts_) {
+    if (inHand) return;
+    for (const Part& part : parts) {
         if (!part.isPlaced() && isTouched(part.icon)) return pickUp(part);
     }
 }
@@ -114,19 +114,19 @@ void BodyPartScene::pickUp(const Part& part) {
     part.dragged->setZOrder(kInHandZ);
     part.dragged->setVisible(true);
     part.icon->setVisible(false);
-    inHand_ = &part;
+    inHand = &part;
 }
 
 void BodyPartScene::onTouchesMoved(const Touch& touch) {
-    if (!inHand_) return;
-    dragMarker_->setPosition(silhouette_->toNodeSpace(touch.location));
-    inHand_->dragged->setPosition(touch.location);
-    if (dragMarker_->boundingBox().intersects(inHand_->placed->boundingBox()))
-        place(*std::exchange(inHand_, nullptr));
+    if (!inHand) return;
+    dragMarker->setPosition(silhouette->toNodeSpace(touch.location));
+    inHand->dragged->setPosition(touch.location);
+    if (dragMarker->boundingBox().intersects(inHand->placed->boundingBox()))
+        place(*std::exchange(inHand, nullptr));
 }
 
 void BodyPartScene::onTouchesEnded(const Touch&) {
-    const Part* dropped = std::exchange(inHand_, nullptr);
+    const Part* dropped = std::exchange(inHand, nullptr);
     if (!dropped) return;
     dropped->dragged->setZOrder(kRestingZ);
     dropped->dragged->setPosition(besideFigure(dropped->plan->iconPoint + kRestingOffset));
@@ -138,8 +138,8 @@ void BodyPartScene::place(const Part& part) {
     AddCoin();
     part.dragged->setVisible(false);
     part.placed->setVisible(true);
-    if (&part == &parts_[kChest])
-        parts_[kWaist].icon->runAction(sequence(show(), delay(1), scaleTo(0.5f, scaleMin)));
+    if (&part == &parts[kChest])
+        parts[kWaist].icon->runAction(sequence(show(), delay(1), scaleTo(0.5f, scaleMin)));
 
     TouchEnable(false);
     runAction(sequence(delay(0.3f), burst(part.plan->burstPoint, "explosion_0.plist"),
@@ -148,9 +148,9 @@ void BodyPartScene::place(const Part& part) {
 }
 
 void BodyPartScene::BodyComplt() {
-    if (!std::ranges::all_of(parts_, &Part::isPlaced)) return;
-    silhouette_->setVisible(false);
-    fullBody_->setVisible(true);
+    if (!std::ranges::all_of(parts, &Part::isPlaced)) return;
+    silhouette->setVisible(false);
+    fullBody->setVisible(true);
     runAction(sequence(delay(0.3f), burst(kDesignCentre, "bg.plist"), sound(kCheer), delay(1.5f),
                        call([this] { RandomSoundCall(); }), delay(1),
                        call(SceneManager::OnBodyPartScene)));

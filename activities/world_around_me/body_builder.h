@@ -38,11 +38,11 @@ private:
     void place(const Part& part);
     void BodyComplt();
 
-    Sprite* fullBody_ = nullptr;
-    Sprite* silhouette_ = nullptr;
-    Sprite* dragMarker_ = nullptr;
-    std::vector<Part> parts_;
-    const Part* inHand_ = nullptr;
+    Sprite* fullBody = nullptr;
+    Sprite* silhouette = nullptr;
+    Sprite* dragMarker = nullptr;
+    std::vector<Part> parts;
+    const Part* inHand = nullptr;
 };
 
 }  // namespace tamblo

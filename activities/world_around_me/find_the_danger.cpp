@@ -38,17 +38,17 @@ void world_around_me_DangerObj::setUp() {
 void world_around_me_DangerObj::Load_Call() {
     const auto draw = [] { return chance().rand() % kHarmlessCount + kDangerCount + 1; };
     for (std::size_t i = 0; i < kHarmlessInRound; ++i)
-        other(i).setPicture(numbered(kPictures, harmless_.pick(draw)));
+        other(i).setPicture(numbered(kPictures, harmless.pick(draw)));
     Load_Call_DangerObj();
     Position_Call();
 }
 
 void world_around_me_DangerObj::Load_Call_DangerObj() {
-    answer().setPicture(numbered(kPictures, dangers_.pickBelow(kDangerCount) + 1));
+    answer().setPicture(numbered(kPictures, dangers.pickBelow(kDangerCount) + 1));
 }
 
 void world_around_me_DangerObj::Position_Call() {
-    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
+    const Layout& layout = kLayouts[layouts.pickBelow(std::size(kLayouts))];
     other(0).setPosition(layout.firstSafe);
     other(1).setPosition(layout.secondSafe);
     answer().setPosition(layout.danger);

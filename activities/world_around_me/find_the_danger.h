@@ -12,9 +12,9 @@ private:
     void Load_Call_DangerObj();
     void Position_Call();
 
-    NoRepeatPick harmless_{15};
-    NoRepeatPick dangers_{12};
-    NoRepeatPick layouts_{6};
+    NoRepeatPick harmless{15};
+    NoRepeatPick dangers{12};
+    NoRepeatPick layouts{6};
 };
 
 }  // namespace tamblo

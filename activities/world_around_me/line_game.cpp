@@ -11,13 +11,13 @@ constexpr float kLineRadius = 4;
 }  // namespace
 
 void LineGame::addPair(Sprite* left, Sprite* right) {
-    pairs_.push_back({left, right, left->parent()->addChild(LineNode::create(), 1)});
+    pairList.push_back({left, right, left->parent()->addChild(LineNode::create(), 1)});
 }
 
 void LineGame::Load_Call() {
     deal();
     std::vector<Node*> pictures;
-    for (const Pair& pair : pairs_) {
+    for (const Pair& pair : pairList) {
         setMark(pair.left, Mark::Available);
         pictures.insert(pictures.end(), {pair.left, pair.right});
     }
@@ -26,7 +26,7 @@ void LineGame::Load_Call() {
 }
 
 void LineGame::onTouchesMoved(const Touch& touch) {
-    for (const Pair& pair : pairs_) {
+    for (const Pair& pair : pairList) {
         if (markOf(pair.left) != Mark::Available) continue;
         if (isTouched(pair.left)) return drawLine(pair, *pair.left, *pair.right, touch.location);
         if (isTouched(pair.right)) return drawLine(pair, *pair.right, *pair.left, touch.location);
@@ -35,8 +35,8 @@ void LineGame::onTouchesMoved(const Touch& touch) {
 
 void LineGame::drawLine(const Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger) {
     // A second finger may have taken over from a line of another pair, which must not stay behind.
-    if (drawing_) drawing_->line->clear();
-    drawing_ = &pair;
+    if (drawing) drawing->line->clear();
+    drawing = &pair;
     const Vec2 end =
         partner.boxContains(finger) ? partner.position() : pair.line->toNodeSpace(finger);
     pair.line->drawSegment(from.position(), end, kLineRadius, kBlack);
@@ -48,7 +48,7 @@ bool LineGame::joins(const Pair& pair, Vec2 finger) const {
 }
 
 void LineGame::onTouchesEnded(const Touch& touch) {
-    const Pair* drawn = std::exchange(drawing_, nullptr);
+    const Pair* drawn = std::exchange(drawing, nullptr);
     if (!drawn) return;
     if (!joins(*drawn, touch.location)) return drawn->line->clear();
 
@@ -57,13 +57,13 @@ void LineGame::onTouchesEnded(const Touch& touch) {
     RandomSoundCall();
 
     const auto isJoined = [](const Pair& pair) { return markOf(pair.left) == Mark::Joined; };
-    if (!std::ranges::all_of(pairs_, isJoined)) return;
+    if (!std::ranges::all_of(pairList, isJoined)) return;
     TouchEnable(false);
     celebrateWithRibbons([this] { Completed_Call(); });
 }
 
 void LineGame::Completed_Call() {
-    for (const Pair& pair : pairs_) pair.line->clear();
+    for (const Pair& pair : pairList) pair.line->clear();
     runAction(sequence(delay(0), call([this] { Load_Call(); })));
 }
 

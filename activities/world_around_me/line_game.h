@@ -17,7 +17,7 @@ protected:
 
     // Both pictures are children of one board, and the line goes under them.
     void addPair(Sprite* left, Sprite* right);
-    const std::vector<Pair>& pairs() const { return pairs_; }
+    const std::vector<Pair>& pairs() const { return pairList; }
     // Starts a round.
     void Load_Call();
 
@@ -34,9 +34,9 @@ private:
     bool joins(const Pair& pair, Vec2 finger) const;
     void Completed_Call();
 
-    std::vector<Pair> pairs_;
+    std::vector<Pair> pairList;
     // The pair whose line is being drawn.
-    const Pair* drawing_ = nullptr;
+    const Pair* drawing = nullptr;
 };
 
 }  // namespace tamblo

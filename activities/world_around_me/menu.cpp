@@ -27,13 +27,13 @@ constexpr Entry kEntries[] = {
 void Level_Screen_around_me::setUp() {
     addBackground("aroundme_bg.png");
     for (const Entry& entry : kEntries)
-        choices_.push_back({placeSprite(entry.picture, entry.place, 100), entry.open});
+        choices.push_back({placeSprite(entry.picture, entry.place, 100), entry.open});
     addBackButton();
 }
 
 void Level_Screen_around_me::TouchOnSprite() {
     if (leaveByBackButton(SceneManager::OnLevelScreenScrollView)) return;
-    for (const Choice& choice : choices_) {
+    for (const Choice& choice : choices) {
         if (!isTouched(choice.button)) continue;
         CallSound("next.mp3");
         return choice.open();

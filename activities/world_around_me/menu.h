@@ -16,7 +16,7 @@ private:
     void TouchOnSprite() override;
     void onBackKey() override;
 
-    std::vector<Choice> choices_;
+    std::vector<Choice> choices;
 };
 
 }  // namespace tamblo

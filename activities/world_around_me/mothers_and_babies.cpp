@@ -30,7 +30,7 @@ void world_around_me_Animal_Child::setUp() {
 }
 
 void world_around_me_Animal_Child::deal() {
-    for (const Pair& pair : pairs()) Count_Object_Call(pair, families_.pickBelow(kFamilyCount) + 1);
+    for (const Pair& pair : pairs()) Count_Object_Call(pair, families.pickBelow(kFamilyCount) + 1);
     Position_Call();
 }
 
@@ -40,7 +40,7 @@ void world_around_me_Animal_Child::Count_Object_Call(const Pair& pair, int famil
 }
 
 void world_around_me_Animal_Child::Position_Call() {
-    const auto& babyOnRow = kArrangements[arrangements_.pickBelow(std::size(kArrangements))];
+    const auto& babyOnRow = kArrangements[arrangements.pickBelow(std::size(kArrangements))];
     for (std::size_t row = 0; row < std::size(kRows); ++row)
         pairs()[babyOnRow[row]].right->setPosition({kBabyColumn, kRows[row]});
 }

@@ -13,8 +13,8 @@ private:
     static void Count_Object_Call(const Pair& pair, int family);
     void Position_Call();
 
-    NoRepeatPick families_{9};
-    NoRepeatPick arrangements_{3};
+    NoRepeatPick families{9};
+    NoRepeatPick arrangements{3};
 };
 
 }  // namespace tamblo

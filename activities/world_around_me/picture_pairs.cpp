@@ -14,18 +14,19 @@ std::shared_ptr<Label> PicturePairs::makeHeading() {
 }
 
 void PicturePairs::addPairs(Sprite& board) {
-    for (std::size_t row = 0; row < plan_.leftPlaces.size(); ++row) {
-        Sprite* left = addHolder(board, plan_.leftPlaces[row]);
-        addPair(left, addHolder(board, plan_.rightPlaces[row]));
+    for (std::size_t row = 0; row < gamePlan.leftPlaces.size(); ++row) {
+        Sprite* left = addHolder(board, gamePlan.leftPlaces[row]);
+        addPair(left, addHolder(board, gamePlan.rightPlaces[row]));
     }
 }
 
 Sprite* PicturePairs::addHolder(Sprite& board, Vec2 place) const {
-    return board.addSprite(plan_.frame ? plan_.frame : numbered(plan_.leftPictures, 1), place, 100);
+    return board.addSprite(gamePlan.frame ? gamePlan.frame : numbered(gamePlan.leftPictures, 1),
+                           place, 100);
 }
 
 void PicturePairs::showIn(Sprite& holder, const std::string& picture) const {
-    if (!plan_.frame) return holder.setPicture(picture);
+    if (!gamePlan.frame) return holder.setPicture(picture);
     holder.removeAllChildren();
     holder.addSprite(picture, kPlaceInFrame, 100);
 }
@@ -37,18 +38,18 @@ void PicturePairs::deal() {
 // The right column is arranged anew before every draw of a pair, and the last arrangement shows.
 // So the child cannot count on level and crossed rounds taking turns.
 void PicturePairs::Count_Object_1_Call(const Pair& pair) {
-    const int number = numbers_.pick([this] {
+    const int number = numbers.pick([this] {
         Position_Call();
-        return chance().below(plan_.pairCount) + 1;
+        return chance().below(gamePlan.pairCount) + 1;
     });
-    showIn(*pair.left, numbered(plan_.leftPictures, number));
-    showIn(*pair.right, numbered(plan_.rightPictures, number));
+    showIn(*pair.left, numbered(gamePlan.leftPictures, number));
+    showIn(*pair.right, numbered(gamePlan.rightPictures, number));
 }
 
 void PicturePairs::Position_Call() {
-    const bool crossed = arrangements_.pickBelow(2) == 1;
-    pairs()[0].right->setPosition(plan_.rightPlaces[crossed ? 1 : 0]);
-    pairs()[1].right->setPosition(plan_.rightPlaces[crossed ? 0 : 1]);
+    const bool crossed = arrangements.pickBelow(2) == 1;
+    pairs()[0].right->setPosition(gamePlan.rightPlaces[crossed ? 1 : 0]);
+    pairs()[1].right->setPosition(gamePlan.rightPlaces[crossed ? 0 : 1]);
 }
 
 void PicturePairs::onJoined(const Pair& pair) {

@@ -21,7 +21,7 @@ protected:
         const char* frame = nullptr;
     };
 
-    explicit PicturePairs(const Plan& plan) : plan_(plan), numbers_(plan.pairCount) {}
+    explicit PicturePairs(const Plan& plan) : gamePlan(plan), numbers(plan.pairCount) {}
 
     static std::shared_ptr<Label> makeHeading();
     void addPairs(Sprite& board);
@@ -34,9 +34,9 @@ private:
     void Position_Call();
     void onJoined(const Pair& pair) final;
 
-    const Plan plan_;
-    NoRepeatPick numbers_;
-    NoRepeatPick arrangements_{2};
+    const Plan gamePlan;
+    NoRepeatPick numbers;
+    NoRepeatPick arrangements{2};
 };
 
 // Personal care.

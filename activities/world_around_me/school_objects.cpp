@@ -30,8 +30,7 @@ void Choose_Only_School_Ojbect::setUp() {
 }
 
 void Choose_Only_School_Ojbect::Load_Call(Sprite& frame) {
-    for (const Vec2 spot : kSpots)
-        objects_.push_back(frame.addSprite(numbered(kPictures, 1), spot));
+    for (const Vec2 spot : kSpots) objects.push_back(frame.addSprite(numbered(kPictures, 1), spot));
     Position_Call_1_7();
     Load_Call_SchoolObj();
     Load_Call_NotSchoolObj();
@@ -39,32 +38,32 @@ void Choose_Only_School_Ojbect::Load_Call(Sprite& frame) {
 }
 
 void Choose_Only_School_Ojbect::Position_Call_1_7() {
-    for (Sprite* object : objects_) {
-        object->setPosition(kSpots[spots_.pickBelow(std::size(kSpots))]);
+    for (Sprite* object : objects) {
+        object->setPosition(kSpots[spots.pickBelow(std::size(kSpots))]);
         object->setScale(0);
         object->runAction(sequence(delay(0.45f), settle()));
     }
 }
 
 void Choose_Only_School_Ojbect::Load_Call_SchoolObj() {
-    for (Sprite* object : std::span(objects_).first(kSchoolObjectsInRound))
-        object->setPicture(numbered(kPictures, schoolPictures_.pickBelow(kPoolSize) + 1));
+    for (Sprite* object : std::span(objects).first(kSchoolObjectsInRound))
+        object->setPicture(numbered(kPictures, schoolPictures.pickBelow(kPoolSize) + 1));
 }
 
 void Choose_Only_School_Ojbect::Load_Call_NotSchoolObj() {
     const auto draw = [] { return chance().rand() % kPoolSize + kPoolSize + 1; };
-    for (Sprite* object : std::span(objects_).subspan(kSchoolObjectsInRound))
-        object->setPicture(numbered(kPictures, otherPictures_.pick(draw)));
+    for (Sprite* object : std::span(objects).subspan(kSchoolObjectsInRound))
+        object->setPicture(numbered(kPictures, otherPictures.pick(draw)));
 }
 
 void Choose_Only_School_Ojbect::onTap() {
-    if (celebrating_) return;
+    if (celebrating) return;
     const auto tapped =
-        std::ranges::find_if(objects_, [this](const Sprite* object) { return isTouched(object); });
-    if (tapped == objects_.end() || markOf(*tapped) != Mark::Available) return;
+        std::ranges::find_if(objects, [this](const Sprite* object) { return isTouched(object); });
+    if (tapped == objects.end() || markOf(*tapped) != Mark::Available) return;
 
     setMark(*tapped, Mark::Touched);
-    if (tapped - objects_.begin() < kSchoolObjectsInRound) {
+    if (tapped - objects.begin() < kSchoolObjectsInRound) {
         found(**tapped);
     } else {
         crossOut(**tapped);
@@ -73,25 +72,25 @@ void Choose_Only_School_Ojbect::onTap() {
 
 void Choose_Only_School_Ojbect::found(Sprite& object) {
     addTick(object);
-    ++foundCount_;
+    ++foundCount;
     RandomSoundCall();
     object.runAction(sequence(settle(), call([this] { Completed_Call(); })));
 }
 
 void Choose_Only_School_Ojbect::Completed_Call() {
     // After two quick taps, both of their pulses end with everything found.
-    if (celebrating_ || foundCount_ < kSchoolObjectsInRound) return;
-    celebrating_ = true;
+    if (celebrating || foundCount < kSchoolObjectsInRound) return;
+    celebrating = true;
     celebrateWithRibbons([this] { Completed_Call_1(); });
 }
 
 void Choose_Only_School_Ojbect::Completed_Call_1() {
-    for (Sprite* object : objects_) {
+    for (Sprite* object : objects) {
         object->removeAllChildren();
         setMark(object, Mark::Available);
     }
-    foundCount_ = 0;
-    celebrating_ = false;
+    foundCount = 0;
+    celebrating = false;
     Position_Call_1_7();
     Load_Call_SchoolObj();
     Load_Call_NotSchoolObj();

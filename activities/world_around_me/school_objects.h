@@ -20,12 +20,12 @@ private:
     void Completed_Call_1();
 
     // The school objects come first.
-    std::vector<Sprite*> objects_;
-    int foundCount_ = 0;
-    bool celebrating_ = false;
-    NoRepeatPick spots_{7};
-    NoRepeatPick schoolPictures_{15};
-    NoRepeatPick otherPictures_{15};
+    std::vector<Sprite*> objects;
+    int foundCount = 0;
+    bool celebrating = false;
+    NoRepeatPick spots{7};
+    NoRepeatPick schoolPictures{15};
+    NoRepeatPick otherPictures{15};
 };
 
 }  // namespace tamblo

@@ -67,7 +67,7 @@ void world_around_me_Monsoon::setUp() {
     addBackButton();
     Sprite* frame = addFrame(kDesignCentre, kOtherCount);
     frame->addSprite("fruits_box.png", {405, 50}, 100)->setColor(kGrey);
-    questionLabel_ = frame->addChild(makeLabel("", {8, 0, 176}, 48), Vec2{405, 60}, 101);
+    questionLabel = frame->addChild(makeLabel("", {8, 0, 176}, 48), Vec2{405, 60}, 101);
     Load_Call();
 }
 
@@ -79,14 +79,14 @@ void world_around_me_Monsoon::Load_Call() {
 }
 
 int world_around_me_Monsoon::Load_Call_Right() {
-    const int index = questions_.pickBelow(std::size(kQuestions));
-    questionLabel_->setText(kQuestions[index].wording.text);
+    const int index = questions.pickBelow(std::size(kQuestions));
+    questionLabel->setText(kQuestions[index].wording.text);
     answer().setPicture(png(kQuestions[index].answer));
     return index;
 }
 
 void world_around_me_Monsoon::Position_Call() {
-    const Layout& layout = kLayouts[layouts_.pickBelow(std::size(kLayouts))];
+    const Layout& layout = kLayouts[layouts.pickBelow(std::size(kLayouts))];
     answer().setPosition(layout.answer);
     for (std::size_t i = 0; i < kOtherCount; ++i) other(i).setPosition(layout.others[i]);
     present({.pops = false});

@@ -13,9 +13,9 @@ private:
     int Load_Call_Right();
     void Position_Call();
 
-    Label* questionLabel_ = nullptr;
-    NoRepeatPick questions_{15};
-    NoRepeatPick layouts_{4};
+    Label* questionLabel = nullptr;
+    NoRepeatPick questions{15};
+    NoRepeatPick layouts{4};
 };
 
 }  // namespace tamblo

@@ -6,24 +6,24 @@ namespace tamblo {
 
 Sprite* TapQuiz::addFrame(Vec2 design, std::size_t otherCount) {
     Sprite* frame = placeSprite("danger_frame.png", design);
-    while (pictures_.size() < 1 + otherCount)
-        pictures_.push_back(frame->addSprite("Dummy.png", {}, 100));
+    while (pictures.size() < 1 + otherCount)
+        pictures.push_back(frame->addSprite("Dummy.png", {}, 100));
     return frame;
 }
 
 void TapQuiz::present(const PopInStyle& style) {
-    for (Sprite* picture : pictures_) {
+    for (Sprite* picture : pictures) {
         picture->removeAllChildren();
         setMark(picture, Mark::Available);
     }
-    popIn({pictures_.begin(), pictures_.end()}, style);
+    popIn({pictures.begin(), pictures.end()}, style);
 }
 
 void TapQuiz::onTap() {
-    const auto tapped = std::ranges::find_if(pictures_, [this](const Node* picture) {
+    const auto tapped = std::ranges::find_if(pictures, [this](const Node* picture) {
         return isTouched(picture) && markOf(picture) == Mark::Available;
     });
-    if (tapped == pictures_.end()) return;
+    if (tapped == pictures.end()) return;
 
     Node& picture = **tapped;
     TouchEnable(false);

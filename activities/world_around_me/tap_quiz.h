@@ -10,8 +10,8 @@ class TapQuiz : public AroundMeActivity {
 protected:
     // Adds the frame, and in it the answer and that many other pictures, all blank as yet.
     Sprite* addFrame(Vec2 design, std::size_t otherCount);
-    Sprite& answer() const { return *pictures_.front(); }
-    Sprite& other(std::size_t index) const { return *pictures_[index + 1]; }
+    Sprite& answer() const { return *pictures.front(); }
+    Sprite& other(std::size_t index) const { return *pictures[index + 1]; }
     // Wipes the last round's marks off the pictures and pops them in.
     void present(const PopInStyle& style);
 
@@ -23,7 +23,7 @@ private:
     void Completed_Call();
 
     // The answer comes first.
-    std::vector<Sprite*> pictures_;
+    std::vector<Sprite*> pictures;
 };
 
 }  // namespace tamblo

@@ -67,8 +67,8 @@ public:
         body->setOpacity(0);
         for (const Drum& drum : kDrums) {
             keys.add(add(drum.back));
-            fronts_.push_back(add(drum.front));
-            clips_.push_back(add(drum.clips));
+            fronts.push_back(add(drum.front));
+            clips.push_back(add(drum.clips));
         }
         for (const Cymbal& cymbal : kCymbals) keys.add(add(cymbal.disc));
         for (const Vec2 place : kPedals) keys.add(add({kPedalUp, place}));
@@ -98,8 +98,8 @@ private:
     void beatDrum(int drum) {
         play(kDrums[drum].sound);
         keys[drum].runAction(sequence(scaleTo(0.17f, 0.96f), scaleTo(0.15f, 1)));
-        fronts_[drum]->runAction(sequence(scaleTo(0.17f, 0.85f), scaleTo(0.15f, 1)));
-        holdTouchDuring(*clips_[drum], pulse(0.15f, 0.9459f, 1));
+        fronts[drum]->runAction(sequence(scaleTo(0.17f, 0.85f), scaleTo(0.15f, 1)));
+        holdTouchDuring(*clips[drum], pulse(0.15f, 0.9459f, 1));
     }
 
     void shakeCymbal(Sprite& disc, const Cymbal& cymbal) {
@@ -123,7 +123,7 @@ private:
         keys.makeAllReady();
     }
 
-    std::vector<Sprite*> fronts_, clips_;
+    std::vector<Sprite*> fronts, clips;
 };
 
 }  // namespace

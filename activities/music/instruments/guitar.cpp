@@ -34,14 +34,14 @@ class Guitar final : public Instrument {
 public:
     explicit Guitar(const InstrumentStage& stage) : Instrument(stage, kBody, kCharacters) {
         body->addSprite(kBody.picture, {370, 193});
-        for (const ToneButton& button : kButtons) buttons_.add(*body, button);
+        for (const ToneButton& button : kButtons) buttons.add(*body, button);
         for (const String& string : kStrings) {
             keys.add(body->addSprite(kStraight, string.place))->setRotation(string.degrees);
         }
     }
 
     void tap(Vec2 point) override {
-        for (const ToneButton* button : buttons_.under(point)) press(*button);
+        for (const ToneButton* button : buttons.under(point)) press(*button);
         slide(point);
     }
 
@@ -58,10 +58,10 @@ private:
         Character_Animation_Call();
         audio().stopAllEffects();
         scene.CallSound(button.tune);
-        buttons_.toggle(button);
+        buttons.toggle(button);
     }
 
-    ToneButtons buttons_;
+    ToneButtons buttons;
 };
 
 }  // namespace

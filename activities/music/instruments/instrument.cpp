@@ -34,7 +34,7 @@ Instrument::Instrument(const InstrumentStage& stage, const Body& look,
         Sprite* sprite =
             addHidden(stage.sprite, frameOf(character, 1), character.place, character.scale);
         sprite->runAction(danceOf(character));
-        characters_.push_back(sprite);
+        characterSprites.push_back(sprite);
     }
     // The dance waits for the first note.
     pauseCharacters();
@@ -42,7 +42,7 @@ Instrument::Instrument(const InstrumentStage& stage, const Body& look,
 }
 
 void Instrument::reveal() {
-    for (Sprite* character : characters_) character->setVisible(true);
+    for (Sprite* character : characterSprites) character->setVisible(true);
     body->setVisible(true);
 }
 
@@ -62,11 +62,11 @@ void Instrument::release(Vec2) {
 }
 
 void Instrument::Character_Animation_Call() {
-    for (Sprite* character : characters_) character->resumeActions();
+    for (Sprite* character : characterSprites) character->resumeActions();
 }
 
 void Instrument::pauseCharacters() {
-    for (Sprite* character : characters_) character->pauseActions();
+    for (Sprite* character : characterSprites) character->pauseActions();
 }
 
 void Instrument::CallPartical_Music(Vec2 point, const std::string& file, float scale,

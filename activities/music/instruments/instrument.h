@@ -65,7 +65,7 @@ protected:
     Keys keys;
 
 private:
-    std::vector<Sprite*> characters_;
+    std::vector<Sprite*> characterSprites;
 };
 
 }  // namespace tamblo

@@ -9,7 +9,7 @@ enum ReadyTag { kReady = 1, kSounded = 2 };
 
 Sprite* Keys::add(Sprite* key) {
     key->setTag(kReady);
-    keys_.push_back(key);
+    keys.push_back(key);
     return key;
 }
 
@@ -38,7 +38,7 @@ void Keys::markOnlySounded(int key) {
 }
 
 void Keys::makeAllReady() {
-    for (Sprite* key : keys_) key->setTag(kReady);
+    for (Sprite* key : keys) key->setTag(kReady);
 }
 
 void Keys::showWhichSounded(std::string (*pictureOf)(int key, bool sounded)) {

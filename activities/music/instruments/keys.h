@@ -12,8 +12,8 @@ class Keys {
 public:
     // The key starts out ready.
     Sprite* add(Sprite* key);
-    Sprite& operator[](int key) const { return *keys_[static_cast<std::size_t>(key)]; }
-    int count() const { return static_cast<int>(keys_.size()); }
+    Sprite& operator[](int key) const { return *keys[static_cast<std::size_t>(key)]; }
+    int count() const { return static_cast<int>(keys.size()); }
 
     // Points are the window's, and keys are tried in the order added.
     std::vector<int> under(Vec2 point) const;
@@ -28,7 +28,7 @@ public:
     void showWhichSounded(std::string (*pictureOf)(int key, bool sounded));
 
 private:
-    std::vector<Sprite*> keys_;
+    std::vector<Sprite*> keys;
 };
 
 }  // namespace tamblo

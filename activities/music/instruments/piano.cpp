@@ -48,11 +48,11 @@ public:
             keys.add(body->addSprite(pictureOf(key, false), place));
         }
         body->addSprite("Music_Instrument_piano_instrument_front.png", {496, 216});
-        for (const ToneButton& icon : kIcons) icons_.add(*body, icon);
+        for (const ToneButton& icon : kIcons) icons.add(*body, icon);
     }
 
     void tap(Vec2 point) override {
-        const std::vector<const ToneButton*> touched = icons_.under(point);
+        const std::vector<const ToneButton*> touched = icons.under(point);
         if (touched.empty()) return Instrument::tap(point);
         press(*touched.front());
     }
@@ -76,12 +76,12 @@ private:
     void press(const ToneButton& icon) {
         const bool isOrdinary = &icon != kHushIcon;
         Character_Animation_Call();
-        if (isOrdinary || !icons_.isLit(icon)) audio().stopAllEffects();
-        if (isOrdinary || icons_.isLit(icon)) scene.CallSound(icon.tune);
-        icons_.toggle(icon);
+        if (isOrdinary || !icons.isLit(icon)) audio().stopAllEffects();
+        if (isOrdinary || icons.isLit(icon)) scene.CallSound(icon.tune);
+        icons.toggle(icon);
     }
 
-    ToneButtons icons_;
+    ToneButtons icons;
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
                 numbered("Music_Instrument_button_7_%d.png", keys.count() + 1);
             keys.add(body->addSprite(picture, pad.rest));
         }
-        bell_ = body->addSprite("Music_Instrument_instrument_2_seprated.png", kBell.rest);
+        bell = body->addSprite("Music_Instrument_instrument_2_seprated.png", kBell.rest);
     }
 
 private:
@@ -46,10 +46,10 @@ private:
         }
         scene.CallSound(numbered("Music_3_Key_%d.mp3", pad + 1));
         keys[pad].runAction(sequence(dipping(kPads[pad]), afterwards));
-        bell_->runAction(dipping(kBell));
+        bell->runAction(dipping(kBell));
     }
 
-    Sprite* bell_ = nullptr;
+    Sprite* bell = nullptr;
 };
 
 }  // namespace

@@ -3,20 +3,20 @@
 namespace tamblo {
 
 void ToneButtons::add(Node& body, const ToneButton& button) {
-    buttons_.emplace_back(&button, body.addSprite(button.picture, button.place));
+    buttons.emplace_back(&button, body.addSprite(button.picture, button.place));
 }
 
 std::vector<const ToneButton*> ToneButtons::under(Vec2 point) const {
     std::vector<const ToneButton*> found;
-    for (const auto& [button, sprite] : buttons_) {
+    for (const auto& [button, sprite] : buttons) {
         if (sprite->boxContains(point)) found.push_back(button);
     }
     return found;
 }
 
 void ToneButtons::toggle(const ToneButton& button) {
-    lit_ = isLit(button) ? nullptr : &button;
-    for (const auto& [each, sprite] : buttons_) {
+    lit = isLit(button) ? nullptr : &button;
+    for (const auto& [each, sprite] : buttons) {
         sprite->setPicture(isLit(*each) ? each->litPicture : each->picture);
     }
 }

@@ -19,13 +19,13 @@ public:
     void add(Node& body, const ToneButton& button);
     // In the order added, for a point of the window.
     std::vector<const ToneButton*> under(Vec2 point) const;
-    bool isLit(const ToneButton& button) const { return lit_ == &button; }
+    bool isLit(const ToneButton& button) const { return lit == &button; }
     // Lights the button, or puts it out if it was lit. The others go out.
     void toggle(const ToneButton& button);
 
 private:
-    std::vector<std::pair<const ToneButton*, Sprite*>> buttons_;
-    const ToneButton* lit_ = nullptr;
+    std::vector<std::pair<const ToneButton*, Sprite*>> buttons;
+    const ToneButton* lit = nullptr;
 };
 
 }  // namespace tamblo

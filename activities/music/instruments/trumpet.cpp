@@ -31,15 +31,15 @@ class Trumpet final : public WindInstrument {
 public:
     explicit Trumpet(const InstrumentStage& stage) : WindInstrument(stage, kBody, kCharacters) {
         body->addSprite(kBody.picture, kBodyCentre);
-        bell_ = body->addSprite("Music_Instrument_instrument_2_1.png", kBodyCentre);
+        bell = body->addSprite("Music_Instrument_instrument_2_1.png", kBodyCentre);
         for (const float x : kButtonXs) {
             const std::string picture =
                 numbered("Music_Instrument_button_%d.png", keys.count() + 1);
             keys.add(body->addSprite(picture, {x, kButtonFootY}))->setAnchor({0.5f, 0});
         }
         for (const float x : kButtonXs) {
-            flashes_.push_back(body->addSprite("Music_Instrument_button_white.png", {x, kFlashY}));
-            resetFlash(*flashes_.back());
+            flashes.push_back(body->addSprite("Music_Instrument_button_white.png", {x, kFlashY}));
+            resetFlash(*flashes.back());
         }
     }
 
@@ -56,11 +56,11 @@ private:
         }
         scene.CallSound(numbered("Music_1_Key_%d.mp3", button + 1));
 
-        Sprite& flash = *flashes_[button];
+        Sprite& flash = *flashes[button];
         resetFlash(flash);
         flash.runAction(spawn(scaleTo(0.35f, 1), fadeTo(0.45f, 0)));
         keys[button].runAction(sequence(squash(), afterwards));
-        bell_->runAction(squash());
+        bell->runAction(squash());
     }
 
     void Call_Ended() override {
@@ -68,8 +68,8 @@ private:
         keys.makeAllReady();
     }
 
-    Sprite* bell_ = nullptr;
-    std::vector<Sprite*> flashes_;
+    Sprite* bell = nullptr;
+    std::vector<Sprite*> flashes;
 };
 
 }  // namespace
