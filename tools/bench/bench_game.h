@@ -3,28 +3,28 @@
 
 #include "platform/desktop.h"
 #include "platform/temporary_folder.h"
-#include "tools/bench/bare_window.h"
 
 namespace tamblo {
 
 inline constexpr const char* kFloorPicture = "Level_Screen_Background.png";
 
+struct TourStop {
+    std::string name;
+    std::function<void()> open;
+};
+
+// Every screen, and the instrument player once for each instrument.
+std::vector<TourStop> tourStops();
+
 class BenchGame {
 public:
-    void drawFrame(double seconds = 1.0 / 60) {
-        desktop_.runFrame(seconds);
-        finishDrawing();
-    }
-
+    void drawFrame(double seconds = 1.0 / 60);
     // In long frames, to get past an entrance quickly.
-    void skip(double seconds) {
-        for (; seconds > 0; seconds -= 0.25) drawFrame(0.25);
-    }
-
-    static void touch(TouchPhase phase, Vec2 point) {
-        const Finger finger{0, point};
-        director().input().dispatchTouches(phase, {&finger, 1});
-    }
+    void skip(double seconds);
+    // Taps across each stop, so that sounds are decoded too.
+    void tour();
+    // A page of the colouring book with 100,000 stamps on it.
+    void openPaintedPage();
 
 private:
     TemporaryFolder data_;

@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/globals.h"
 #include "app/navigation.h"
 #include "common/activity_scene.h"
 #include "tools/bench/bench_game.h"
 #include "tools/bench/probes.h"
-#include "tools/screens.h"
 
 namespace tamblo {
 namespace {
 
 constexpr int kStarts = 9;
 constexpr int kRepetitions = 5;
-constexpr std::size_t kStamps = 100'000;
 
 class OnlyABackground final : public ActivityScene {
 public:
@@ -91,45 +88,12 @@ void measureScreen(BenchGame& game, const std::string& name, const Step& open) {
         });
 }
 
-std::size_t stampsOnPage(const Node& node) {
-    if (node.hasStillChildren()) return node.children().size();
-    std::size_t count = 0;
-    for (const auto& child : node.children()) count += stampsOnPage(*child);
-    return count;
-}
-
-void openPaintedPage(BenchGame& game) {
-    Color_Index = 1;
-    SceneManager::OnPlayArea_Fruit();
-    game.skip(2);
-    game.touch(TouchPhase::Began, kDesignCentre);
-    for (float turn = 0; stampsOnPage(*director().runningScene()) < kStamps; ++turn) {
-        if (turn > kStamps) throw UserError("the colouring book takes no paint");
-        game.touch(TouchPhase::Moved,
-                   kDesignCentre + Vec2{220 * std::sin(turn), 170 * std::sin(0.37f * turn)});
-    }
-    game.touch(TouchPhase::Ended, kDesignCentre);
-}
-
 BestTimes measureInProcess() {
     BenchGame game;
     measureScreen(game, "floor", OnlyABackground::open);
-    for (const NamedScreen& screen : allScreens()) {
-        if (screen.open != SceneManager::OnMusic_Intrument) {
-            measureScreen(game, "of " + std::string(screen.name), [=] {
-                Level_Index = 1;
-                screen.open();
-            });
-        }
-    }
-    for (const int instrument : kInstruments) {
-        measureScreen(game, numbered("of Music_Intrument %d", instrument), [=] {
-            Music_Index = instrument;
-            SceneManager::OnMusic_Intrument();
-        });
-    }
+    for (const auto& [name, open] : tourStops()) measureScreen(game, "of " + name, open);
     measureFrames(game, "empty page", SceneManager::OnPlayArea_Fruit);
-    measureFrames(game, "painted page", [&] { openPaintedPage(game); });
+    measureFrames(game, "painted page", [&] { game.openPaintedPage(); });
 
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
@@ -158,6 +122,9 @@ void reportStartAndMemory() {
     printExcess("peak memory over ten tours", startProbe("bare").peakMegabytes.at(0), peaks.back(),
                 "at most 60 MB more");
     printExcess("the same, against the first tour's", peaks.front(), peaks.back(), "no growth");
+
+    const std::vector<double> page = startProbe("stamps").peakMegabytes;
+    printExcess("memory with 100,000 stamps", page.front(), page.back(), "at most 40 MB more");
 }
 
 void reportFrames() {

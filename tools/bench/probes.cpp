@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/globals.h"
+#include "app/navigation.h"
+#include "tools/bench/bare_window.h"
 #include "tools/bench/bench_game.h"
-#include "tools/screens.h"
 
 namespace tamblo {
 namespace {
@@ -24,20 +24,6 @@ void reportPeakMemory() {
     double kilobytes = 0;
     status >> kilobytes;
     std::cout << kilobytes / 1024 << std::endl;
-}
-
-// Visits each screen and taps across it, so that its sounds are decoded too.
-void tour(BenchGame& game, int number) {
-    for (const NamedScreen& screen : allScreens()) {
-        Level_Index = Music_Index = kInstruments[number % std::ssize(kInstruments)];
-        screen.open();
-        game.skip(4);
-        for (float x = 200; x < 1000; x += 100) {
-            game.touch(TouchPhase::Began, {x, 250});
-            game.touch(TouchPhase::Ended, {x, 250});
-            game.skip(0.5);
-        }
-    }
 }
 
 }  // namespace
@@ -67,7 +53,14 @@ void runProbe(const std::string& name) {
     game.drawFrame();
     reportFirstFrame();
     for (int number = 0; name == "tours" && number < kTours; ++number) {
-        tour(game, number);
+        game.tour();
+        reportPeakMemory();
+    }
+    if (name == "stamps") {
+        SceneManager::OnPlayArea_Fruit();
+        game.skip(1);
+        reportPeakMemory();
+        game.openPaintedPage();
         reportPeakMemory();
     }
 }

@@ -9,11 +9,11 @@ namespace tamblo {
 
 struct ProbeReport {
     double secondsToFirstFrame = 0;
-    // For the game's tours, one after each.
+    // One after each tour; or one before and one after the stamps.
     std::vector<double> peakMegabytes;
 };
 
-// The names are "bare", "start" and "tours".
+// The names are "bare", "start", "tours" and "stamps".
 ProbeReport startProbe(const std::string& name);
 // The other side of it, in the fresh process.
 void runProbe(const std::string& name);
