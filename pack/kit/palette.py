@@ -19,11 +19,15 @@ SILVER = "#CFD8DF"
 GREY = "#8A97A3"
 INK = "#37324D"
 WOOD = "#DDA465"
+GOLD, DARK_GOLD, PALE_GOLD = "#FFC531", "#D98E1B", "#FFEDA8"
+# The shape of something that is still to be put together.
+SLATE = "#4E6090"
 
 SKY = "#A8DFFA"
 HORIZON = "#E9F8FF"
 FAR_GRASS = "#C4E9A6"
 GRASS = "#A3DC82"
+SAND = "#F7DFA0"
 NIGHT = "#27306B"
 
 # From light to dark, as the picture set has them.

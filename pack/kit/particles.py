@@ -1,16 +1,47 @@
-"""Recipes for particle files."""
+"""Recipes for particle files, and the particles' pictures."""
 
 import plistlib
 from dataclasses import dataclass
 
+from .palette import WHITE
+from .pictures import Picture
 from .recipe import Recipe
+from .svg import circle, line, outlined, star
+from .things import quaver, quaver_pair
+from .water import bubbles
+
+
+def _rimmed(note_shape):
+    """A tint turns the grey rim into a darker shade of itself."""
+    return Picture(96, 96, outlined(note_shape(49, 48, 1.5, WHITE), 3, "#808080"))
+
+
+# White, so that a particle file can give them any colour.
+_SHAPES = {
+    "star": Picture(48, 48, star(24, 25, 19, WHITE, rounding=3)),
+    "dot": Picture(32, 32, circle(16, 16, 14, WHITE)),
+    "ribbon": Picture(48, 48, line("M8 40C10 18 24 34 24 24S38 30 40 8", WHITE, 9)),
+    "bubble": Picture(32, 32, bubbles((16, 16, 13))),
+    "quaver": _rimmed(quaver),
+    "quavers": _rimmed(quaver_pair),
+}
+
+
+def _file_of(shape):
+    if shape not in _SHAPES:
+        raise KeyError(f"there is no particle shaped as a {shape}")
+    return f"particle_{shape}.png"
+
+
+def particle_pictures():
+    return ((_file_of(shape), picture) for shape, picture in _SHAPES.items())
 
 
 @dataclass(frozen=True)
 class Particles(Recipe):
     """A pair is a mean and its variance, unless it is said to be something else."""
 
-    picture: str
+    shape: str
     count: int
     duration: float  # of the emitting; -1 for ever
     lifespan: tuple
@@ -28,7 +59,8 @@ class Particles(Recipe):
 
     def write(self, path):
         keys = {
-            "textureFileName": self.picture, "maxParticles": self.count, "duration": self.duration,
+            "textureFileName": _file_of(self.shape),
+            "maxParticles": self.count, "duration": self.duration,
             "sourcePositionVariancex": self.spread[0], "sourcePositionVariancey": self.spread[1],
             "gravityx": self.gravity[0], "gravityy": self.gravity[1],
             "startColorAlpha": self.alpha[0], "finishColorAlpha": self.alpha[1],
@@ -45,3 +77,9 @@ class Particles(Recipe):
                                                self.colour_variance):
                 keys[end + channel], keys[end + "Variance" + channel] = mean, variance
         path.write_bytes(plistlib.dumps(keys))
+
+
+def golden_stars(**motion):
+    """The burst that rewards something put together."""
+    return Particles("star", tilt=180, spin=360, colour=(1, 0.8, 0.25),
+                     colour_variance=(0, 0.2, 0.25), **motion)

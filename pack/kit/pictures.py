@@ -4,12 +4,13 @@ import math
 from dataclasses import dataclass
 
 from . import png, svg
+from .palette import SLATE
 from .recipe import Recipe, run
 
-SCREEN = (1136, 640)
+WIDTH, HEIGHT = 1136, 640
 
 
-def render(body, left, top, width, height):
+def _render(body, left, top, width, height):
     document = (
         '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
         f'width="{width}" height="{height}" viewBox="{left:g} {top:g} {width} {height}" '
@@ -24,27 +25,31 @@ class Picture(Recipe):
     body: str
 
     def write(self, path):
-        path.write_bytes(render(self.body, 0, 0, self.width, self.height))
+        path.write_bytes(_render(self.body, 0, 0, self.width, self.height))
 
 
 def background(*parts):
-    return Picture(*SCREEN, "".join(parts))
+    return Picture(WIDTH, HEIGHT, "".join(parts))
 
 
-def from_set(name, width, height=None, flip=False):
+def centred(width, height, part):
+    """A part that is drawn around the origin."""
+    return Picture(width, height, svg.place(part, width / 2, height / 2))
+
+
+def blank(width, height):
+    """Never seen. The game needs only its size."""
+    return Picture(width, height, "")
+
+
+def from_set(name, size):
     """One picture of the set, as large as fits."""
-    height = height or width
-    return Picture(width, height,
-                   svg.noto(name, width / 2, height / 2, min(width, height) - 4, flip=flip))
+    return Picture(size, size, svg.noto(name, size / 2, size / 2, size - 4))
 
 
-def shadow_of(picture):
-    return Picture(picture.width, picture.height, svg.silhouette(picture.body))
-
-
-def frames(pattern, width, height, bodies, first=1):
+def frames(pattern, width, height, bodies):
     """An animation's files: frames("cat{}.png", 280, 280, [sitting, blinking])."""
-    for number, body in enumerate(bodies, first):
+    for number, body in enumerate(bodies, 1):
         yield pattern.format(number), Picture(width, height, body)
 
 
@@ -59,14 +64,14 @@ class Piece(Recipe):
     at_least: tuple
 
     def write(self, path):
-        left, top, right, bottom = png.covered_box(render(self.body, *self.canvas))
+        left, top, right, bottom = png.covered_box(_render(self.body, *self.canvas))
         x, y = self.pivot
         canvas_x, canvas_y = self.canvas[:2]
         share_x, share_y = self.anchor[0], 1 - self.anchor[1]
         width = _span(x - canvas_x - left, canvas_x + right - x, share_x, self.at_least[0])
         height = _span(y - canvas_y - top, canvas_y + bottom - y, share_y, self.at_least[1])
-        path.write_bytes(render(self.body, x - share_x * width, y - share_y * height, width,
-                                height))
+        path.write_bytes(_render(self.body, x - share_x * width, y - share_y * height, width,
+                                 height))
 
 
 def _span(before, after, share, at_least):
@@ -97,6 +102,11 @@ class Drawing:
 
     def whole(self, *names):
         return Picture(self.width, self.height, self.body(*names))
+
+    def silhouette(self, seam=2):
+        """With a pale line around each group, to show where it goes."""
+        return "".join(svg.outlined(svg.silhouette(part, SLATE), seam)
+                       for part in self.groups.values())
 
     def cut(self, *names, at, anchor=(0.5, 0.5), size=None, at_least=(2, 2)):
         """The groups as a sprite that the scene puts `at` a point, with that anchor.

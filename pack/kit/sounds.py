@@ -11,11 +11,11 @@ from array import array
 from dataclasses import dataclass
 from pathlib import Path
 
+from .midi import APPLAUSE, DRUMS
 from .recipe import Installed, Recipe, run, source_digest
 
 RATE = 44100
 RAW = ("-t", "f32", "-r", RATE, "-c", 1)
-DRUMS = -1
 
 _SOURCE_PEAK = 0.4
 _CEILING_DB = -1.5
@@ -113,10 +113,7 @@ class Score(Sound):
 
 @dataclass(frozen=True)
 class Notes(Sound):
-    """(start, seconds, key) for each note, on a General MIDI program from 0 up, or on DRUMS.
-
-    Key 60 is middle C.
-    """
+    """(start, seconds, key) for each note, on a program of `midi`. Key 60 is middle C."""
 
     program: int
     notes: tuple
@@ -149,6 +146,14 @@ def tune(program, keys, step, hold=None):
                                 for i, key in enumerate(keys) if key is not None))
 
 
+def chord(program, keys, seconds):
+    return Notes(program, tuple((0, seconds, key) for key in keys))
+
+
+def applause(seconds):
+    return chord(APPLAUSE, (60,), seconds)
+
+
 @dataclass(frozen=True)
 class Filtered(Sound):
     source: Sound
@@ -179,6 +184,10 @@ class Mix(Sound):
         for start, sound, gain in self.layers:
             _add(total, _scaled(sound.samples(), _amplitude(gain)), round(start * RATE))
         return total
+
+
+def repeated(sound, times, step):
+    return Mix(*((i * step, sound) for i in range(times)))
 
 
 def _loudness(samples):
@@ -214,6 +223,8 @@ class Clip(Recipe):
     longest: float = None
     # With this the clip lasts exactly so long, and what rings on past its end sounds at its start.
     loop_seconds: float = None
+    # Otherwise a sound that is longer than `longest` is an error.
+    may_cut: bool = True
 
     def inputs(self):
         return (self.source,)
@@ -236,6 +247,8 @@ class Clip(Recipe):
             return loop
         samples = _trimmed(samples)
         if self.longest and len(samples) > self.longest * RATE:
+            if not self.may_cut:
+                raise ValueError(f"it lasts {len(samples) / RATE:.2f} s of {self.longest} allowed")
             return _faded_out(samples[:round(self.longest * RATE)], min(0.4, self.longest / 4))
         return samples
 
@@ -248,9 +261,9 @@ def note(sound, longest=None):
     return Clip(sound, -19, longest)
 
 
-def song(sound, longest=None, loop_seconds=None):
+def song(sound):
     """Music that is listened to for its own sake."""
-    return Clip(sound, -22, longest, loop_seconds)
+    return Clip(sound, -22)
 
 
 def background_music(sound, loop_seconds):

@@ -13,6 +13,9 @@ from dataclasses import dataclass
 from .recipe import run, source_digest
 from .sounds import RAW, Clip, Sound, sox
 
+# Unhurried. The voice's own pace is 1.
+PACE = 0.85
+
 _OPENING = """
 (voice_cmu_us_slt_arctic_hts)
 (set! usual_params hts_engine_params)
@@ -32,7 +35,7 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phone
 @dataclass(frozen=True, repr=False)
 class Speech(Sound):
     text: str
-    pace: float = 0.85
+    pace: float = PACE
 
     def __repr__(self):
         return f"Speech({self.text!r}, {self.pace}, {source_digest(Speech)})"
@@ -60,9 +63,9 @@ class Speech(Sound):
         return f'(begin {" ".join(entries)} (speak "{words}" {self.pace}))'
 
 
-def voice(words, longest=None):
-    """Takes a text, or a sound with speech in it."""
-    return Clip(Speech(words) if isinstance(words, str) else words, -18, longest)
+def voice(words, pace=PACE, longest=None):
+    """Words are never cut short. Those that outlast `longest` need a higher pace."""
+    return Clip(Speech(words, pace), -18, longest, may_cut=False)
 
 
 def _speeches_in(recipe):

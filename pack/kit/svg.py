@@ -12,8 +12,9 @@ from xml.sax.saxutils import escape
 
 from .palette import INK, WHITE
 
+NOTO_UNITS = 128
+
 _PICTURE_SET = Path(__file__).parent.parent / "node_modules/@iconify-json/noto/icons.json"
-_PICTURE_SET_UNITS = 128
 _EVERYWHERE = 'x="-4000" y="-4000" width="8000" height="8000"'
 
 
@@ -51,11 +52,25 @@ def line(data, colour, width, **style):
     return path(data, "none", stroke=colour, stroke_width=width, **style)
 
 
+def edged_line(data, colour, width, edge, rim=2):
+    return line(data, edge, width + 2 * rim) + line(data, colour, width)
+
+
+def edged(shapes, colour, edge, rim=2):
+    """`shapes(fill, **style)` with one line around them all, and none where they overlap."""
+    return shapes(edge, stroke=edge, stroke_width=2 * rim) + shapes(colour)
+
+
+def through(points):
+    """The path data of straight lines from each point to the next."""
+    return "M" + " ".join(f"{x:.2f} {y:.2f}" for x, y in points)
+
+
 def polygon(points, fill, rounding=0, **style):
     """`rounding` grows the shape by that much and takes the points off its corners."""
     if rounding:
         style.update(stroke=fill, stroke_width=2 * rounding)
-    return path("M" + " ".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z", fill, **style)
+    return path(through(points) + "Z", fill, **style)
 
 
 def polar(x, y, radius, degrees):
@@ -64,10 +79,20 @@ def polar(x, y, radius, degrees):
     return x + radius * math.sin(angle), y - radius * math.cos(angle)
 
 
+def spokes(inner, outer, angles):
+    """The path data of lines that point away from the origin, between those two distances."""
+    return "".join(through([polar(0, 0, inner, angle), polar(0, 0, outer, angle)])
+                   for angle in angles)
+
+
 def star(x, y, radius, fill, points=5, inner=0.5, rounding=0, **style):
     corners = [polar(x, y, radius * (inner if i % 2 else 1), 180 * i / points)
                for i in range(2 * points)]
     return polygon(corners, fill, rounding, **style)
+
+
+def sparkle(x, y, radius, fill, **style):
+    return star(x, y, radius, fill, points=4, inner=0.35, **style)
 
 
 def text(words, x, y, size, fill=INK, edge=None, edge_width=0):
@@ -97,6 +122,10 @@ def mirrored(part, x):
     return place(part, 2 * x, flip=True)
 
 
+def both_sides(half, x=0):
+    return half + mirrored(half, x)
+
+
 @functools.cache
 def _picture_set():
     return json.loads(_PICTURE_SET.read_text())["icons"]
@@ -109,8 +138,8 @@ def noto_body(name):
 
 def noto(name, x, y, size, degrees=0, flip=False):
     """A picture of the set, `size` across and centred on (x, y)."""
-    half = _PICTURE_SET_UNITS / 2
-    return place(place(noto_body(name), -half, -half), x, y, size / _PICTURE_SET_UNITS, degrees,
+    half = NOTO_UNITS / 2
+    return place(place(noto_body(name), -half, -half), x, y, size / NOTO_UNITS, degrees,
                  flip)
 
 
@@ -134,6 +163,11 @@ def clipped(part, outline):
     """What lies inside the outline, which is one or more plain shapes."""
     definition, reference = _defined("clipPath", "", outline)
     return definition + group(part, clip_path=reference)
+
+
+def marked(shape, *markings):
+    """A plain shape, with markings that end at its edge."""
+    return shape + clipped("".join(markings), shape)
 
 
 def _filtered(part, steps):

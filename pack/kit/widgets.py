@@ -1,8 +1,8 @@
 """The one way to draw a button, a card and a board, and the signs that buttons carry."""
 
 from .palette import CREAM, INK, WHITE, WOOD, darker, lighter
-from .pictures import Picture
-from .svg import circle, group, line, path, place, polygon, rect, star, turned
+from .pictures import Picture, centred
+from .svg import circle, clipped, line, path, place, polygon, rect, star, turned
 
 # Each sign is white, and about 44 units across around the origin.
 ARROW_LEFT = polygon([(-18, 0), (-2, -16), (-2, -5), (16, -5), (16, 5), (-2, 5), (-2, 16)], WHITE,
@@ -23,20 +23,15 @@ TICK = line("M-15 1L-4 12 16-11", WHITE, 9)
 CROSS = line("M-12-12L12 12M12-12L-12 12", WHITE, 9)
 
 
-def round_button(sign, colour, x=38, y=38, size=76):
+def button(sign, colour, size=76):
     face = (circle(0, 1.5, 36, INK, opacity=0.22) + circle(0, -1, 36, WHITE)
             + circle(0, -1, 32, darker(colour))
             + path("M-32-1A32 32 0 0 1 32-1A32 27 0 0 1-32-1Z", colour)
             + line("M-24-15A28 28 0 0 1-9-27", lighter(colour, 0.55), 3.5))
-    return place(face + place(sign, 0, -2), x, y, size / 76)
+    return centred(size, size, place(face + place(sign, 0, -2), scale=size / 76))
 
 
-def button(sign, colour, size=76):
-    return Picture(size, size, round_button(sign, colour, size / 2, size / 2, size))
-
-
-def card_face(width, height, fill=WHITE):
-    """The part of a card that its picture may fill; also good for `clipped`."""
+def _card_face(width, height, fill=WHITE):
     return rect(14, 12, width - 28, height - 30, fill, min(width, height) * 0.16 - 9)
 
 
@@ -45,12 +40,18 @@ def card(width, height, colour, face=None):
     radius = min(width, height) * 0.16
     return (rect(4, 9, width - 8, height - 11, darker(colour), radius)
             + rect(4, 2, width - 8, height - 10, colour, radius)
-            + card_face(width, height, face or lighter(colour, 0.82)))
+            + _card_face(width, height, face or lighter(colour, 0.82)))
+
+
+def menu_card(width, height, colour, glimpse):
+    """A card whose face shows what lies behind it."""
+    return Picture(width, height,
+                   card(width, height, colour) + clipped(glimpse, _card_face(width, height)))
 
 
 def board(width, height, face=CREAM, frame=WOOD, rim=18):
     """Something to play on: a calm face in a wooden frame."""
     inside = (rim, rim, width - 2 * rim, height - 2 * rim - 5)
-    return group(rect(0, 6, width, height - 6, darker(frame), 34),
-                 rect(0, 0, width, height - 6, frame, 34),
-                 rect(*inside, face, 20, stroke=darker(frame, 0.15), stroke_width=3))
+    return Picture(width, height, rect(0, 6, width, height - 6, darker(frame), 34)
+                   + rect(0, 0, width, height - 6, frame, 34)
+                   + rect(*inside, face, 20, stroke=darker(frame, 0.15), stroke_width=3))

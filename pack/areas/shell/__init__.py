@@ -1,1 +1,1 @@
-"""What the hub and all areas share."""
+"""The hub, and the pictures, sounds and fonts that all activities share."""

@@ -1,19 +1,19 @@
 """The buttons, bands and particles that many screens show."""
 
-from kit import widgets
-from kit.palette import BLUE, GREEN, GREY, ORANGE, PINK, PURPLE, RAINBOW, TEAL, WHITE, lighter
-from kit.particles import Particles
-from kit.pictures import Picture
-from kit.svg import circle, line, polygon, star
+from kit.palette import BLUE, GREEN, GREY, ORANGE, PINK, PURPLE, RAINBOW, TEAL, lighter
+from kit.particles import Particles, particle_pictures
+from kit.pictures import WIDTH, Picture, blank
+from kit.svg import line, polygon
+from kit.widgets import ARROW_LEFT, GEAR, HOME, SHARE, SOUND_OFF, SOUND_ON, STAR, button
 
 BUTTONS = {
-    "Level_Screennext_button": (widgets.ARROW_LEFT, ORANGE),
-    "Menu_Button_settings_button": (widgets.GEAR, PURPLE),
-    "Menu_Button_menu_button": (widgets.HOME, ORANGE),
-    "Menu_Button_settings_soundon": (widgets.SOUND_ON, GREEN),
-    "Menu_Button_settings_soundoff": (widgets.SOUND_OFF, GREY),
-    "Menu_Button_refresh_button": (widgets.STAR, PINK),
-    "Menu_Button_share_button": (widgets.SHARE, BLUE),
+    "Level_Screennext_button": (ARROW_LEFT, ORANGE),
+    "Menu_Button_settings_button": (GEAR, PURPLE),
+    "Menu_Button_menu_button": (HOME, ORANGE),
+    "Menu_Button_settings_soundon": (SOUND_ON, GREEN),
+    "Menu_Button_settings_soundoff": (SOUND_OFF, GREY),
+    "Menu_Button_refresh_button": (STAR, PINK),
+    "Menu_Button_share_button": (SHARE, BLUE),
 }
 
 
@@ -32,24 +32,20 @@ def bunting():
             tip = ((first[0] + last[0]) / 2, (first[1] + last[1]) / 2 + 21)
             flags += polygon([first, last, tip], lighter(RAINBOW[(6 * index + flag) % 8], 0.15),
                              1.5)
-    return Picture(1136, 90, cord + flags)
+    return Picture(WIDTH, 90, cord + flags)
 
 
 def files():
     for name, (sign, colour) in BUTTONS.items():
-        yield name + ".png", widgets.button(sign, colour)
+        yield name + ".png", button(sign, colour)
     for name in ("BannerAds.png", "AddPannel.png"):
         yield name, bunting()
-    # Markers whose boxes follow a finger. They are never seen.
+    # Markers whose boxes follow a finger.
     for name in ("Dummy.png", "Dummy_1_1.png"):
-        yield name, Picture(40, 40, "")
+        yield name, blank(40, 40)
 
-    # White, so that a particle file can give them any colour.
-    yield "particle_ribbon.png", Picture(48, 48,
-                                         line("M8 40C10 18 24 34 24 24S38 30 40 8", WHITE, 9))
-    yield "particle_star.png", Picture(48, 48, star(24, 25, 19, WHITE, rounding=3))
-    yield "particle_dot.png", Picture(32, 32, circle(16, 16, 14, WHITE))
+    yield from particle_pictures()
     yield "ribbon_fall.plist", Particles(
-        "particle_ribbon.png", count=70, duration=0.9, lifespan=(1.8, 0.25), speed=(190, 110),
+        "ribbon", count=70, duration=0.9, lifespan=(1.8, 0.25), speed=(190, 110),
         angle=(270, 80), spread=(210, 10), gravity=(0, -230), size=(34, 10), tilt=180, spin=540,
         colour=(0.75, 0.6, 0.55), colour_variance=(0.7, 0.5, 0.6), alpha=(1, 0.6))

@@ -1,38 +1,34 @@
 """The hub's background, and its twelve icons, each a small scene from its activity."""
 
+from kit.faces import cheek, eye, pair
 from kit.palette import (BLUE, CREAM, GRASS, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RAINBOW,
                          RED, SILVER, SKY, SKY_BLUE, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
-from kit.pictures import Picture, background
-from kit.scenery import bush, cloud, flower, meadow, sun, tree, tuft
-from kit.svg import (circle, clipped, ellipse, line, noto, path, place, polygon, rect, star,
-                     text, turned)
-from kit.widgets import card, card_face
+from kit.pictures import WIDTH, background
+from kit.scenery import bush, cloud, flower, flowers, meadow, sun, tree, tufts
+from kit.svg import (both_sides, circle, clipped, ellipse, line, marked, noto, path, place, polygon,
+                     rect, sparkle, star, text, turned)
+from kit.things import balloon, canopy, mallet, pencil, quaver_pair, toy_wheel, toy_xylophone
+from kit.water import bubbles, waves
+from kit.widgets import menu_card
 
 SIZE = 200
-
-
-def ground(colour=GRASS, y=140):
-    return path(f"M0 {y}Q100 {y - 22} 200 {y}V200H0Z", colour)
 
 
 def balloons(signs, colours):
     drawn = ""
     for sign, colour, (x, y) in zip(signs, colours, ((53, 92), (100, 58), (147, 98))):
         drawn += (line(f"M{x} {y + 36}Q{x - 6} {y + 64} 100 190", INK, 2, opacity=0.45)
-                  + polygon([(x, y + 32), (x - 5, y + 41), (x + 5, y + 41)], darker(colour), 1)
-                  + ellipse(x, y, 32, 36, colour)
-                  + line(f"M{x - 23} {y - 10}q2-12 12-17", WHITE, 4, opacity=0.6)
-                  + text(sign, x, y, 46, WHITE))
+                  + balloon(x, y, colour, 0.36) + text(sign, x, y, 46, WHITE))
     return drawn
 
 
 def world():
-    return (ground() + noto("deciduous-tree", 148, 78, 92) + noto("giraffe", 66, 98, 130, flip=True)
-            + noto("elephant", 138, 140, 76))
+    return (path("M0 140Q100 118 200 140V200H0Z", GRASS) + noto("deciduous-tree", 148, 78, 92)
+            + noto("giraffe", 66, 98, 130, flip=True) + noto("elephant", 138, 140, 76))
 
 
 def fishing():
-    return (path("M0 62q17-12 33 0t34 0 33 0 33 0 34 0 33 0V200H0Z", SKY_BLUE)
+    return (waves(62, SKY_BLUE, 12)
             + line("M44 0V86", INK, 2.5) + line("M44 84v20a11 11 0 0 1-22 0", INK, 5)
             + path("M150 126l32-26q-8 26 0 52Z", darker(ORANGE, 0.1))
             + path("M92 96q22-26 42 4Z", RED)
@@ -40,35 +36,30 @@ def fishing():
             + text(3, 120, 126, 40)
             + circle(77, 117, 8, WHITE) + circle(75, 117, 4.5, INK)
             + line("M63 135q8 6 15 2", INK, 3)
-            + circle(38, 146, 6, WHITE, opacity=0.7) + circle(48, 164, 4, WHITE, opacity=0.7))
+            + bubbles((38, 146, 6), (48, 164, 4)))
 
 
 def vehicle():
-    def wheel(x, y):
-        return circle(x, y, 20, INK) + circle(x, y, 9, SILVER)
-
     return (rect(0, 150, 200, 50, SILVER)
             + path("M44 66q28-36 60 0Z", WOOD)
             + polygon([(26, 68), (110, 68), (110, 112), (36, 112)], ORANGE, 3)
             + line("M54 78v24M72 78v24M90 78v24", darker(ORANGE, 0.15), 4)
             + path("M118 58h30q8 0 12 8l14 30v32h-56Z", YELLOW)
             + path("M127 68h21l12 28h-33Z", SKY_BLUE)
-            + rect(28, 116, 150, 16, darker(BLUE), 6) + wheel(144, 136)
+            + rect(28, 116, 150, 16, darker(BLUE), 6) + toy_wheel(144, 136, 20)
             + circle(62, 136, 20, WHITE, stroke=INK, stroke_width=3, stroke_dasharray="5 7")
-            + wheel(88, 160))
+            + toy_wheel(88, 160, 20))
 
 
 def parachute():
-    canopy = "M34 82A66 60 0 0 1 166 82q-16-12-33 0-16-12-33 0-16-12-33 0-16-12-33 0Z"
-    return (cloud(38, 140, 0.42) + cloud(166, 122, 0.36)
-            + line("M36 82L88 132M68 82L94 132M132 82L106 132M164 82L112 132", INK, 2, opacity=0.6)
-            + path(canopy, RED) + clipped(ellipse(100, 84, 33, 63, WHITE), path(canopy, WHITE))
-            + noto("cat-face", 100, 144, 70))
+    cords = "".join(f"M{35 + 26 * i} 82L{88 + 5 * i} 132" for i in range(6))
+    return (cloud(38, 140, 0.42) + cloud(166, 122, 0.36) + line(cords, INK, 2, opacity=0.6)
+            + place(canopy(), 31.25, 24.5, 0.625) + noto("cat-face", 100, 144, 70))
 
 
 def book():
     page = path("M100 58Q66 40 28 50V150Q66 140 100 158Z", WHITE)
-    return (rect(21, 54, 158, 108, BLUE, 8) + page + place(page, 200, flip=True)
+    return (rect(21, 54, 158, 108, BLUE, 8) + both_sides(page, 100)
             + line("M100 58V158", SILVER, 3) + text("A", 63, 98, 76, RED)
             + noto("red-apple", 137, 98, 62))
 
@@ -76,13 +67,9 @@ def book():
 def colouring():
     pear = ("M88 46q18 0 22 26 3 14 16 30 20 30 2 54-14 16-40 16"
             "t-40-16q-18-24 2-54 13-16 16-30 4-26 22-26Z")
-    pencil = (rect(-11, -104, 22, 80, GREEN, 4)
-              + polygon([(-11, -25), (11, -25), (0, 0)], "#F6D7A8")
-              + polygon([(-4.5, -10), (4.5, -10), (0, 1)], GREEN))
-    return (path(pear, WHITE)
-            + clipped(path("M20 122L120 108 150 190H20Z", LIME), path(pear, WHITE))
+    return (marked(path(pear, WHITE), path("M20 122L120 108 150 190H20Z", LIME))
             + line(pear, INK, 5) + line("M88 46q0-12 8-20", INK, 5)
-            + place(pencil, 116, 128, degrees=32))
+            + place(place(pencil(GREEN), -111, -30), 116, 128, 0.85, 122))
 
 
 def jigsaw():
@@ -96,23 +83,17 @@ def jigsaw():
 
 
 def rhymes():
-    twinkles = "".join(star(x, y, 7, WHITE, 4, 0.35)
+    sparkles = "".join(sparkle(x, y, 7, WHITE)
                        for x, y in ((34, 40), (166, 150), (36, 156), (120, 28)))
-    face = (circle(-12, -3, 4.5, INK) + circle(12, -3, 4.5, INK) + ellipse(0, 13, 7, 8, darker(RED))
-            + circle(-21, 8, 5.5, PINK) + circle(21, 8, 5.5, PINK))
-    return (rect(0, 0, 200, 200, NIGHT) + twinkles
+    face = pair(eye, 0, -4, 13, 5.2) + pair(cheek, 0, 9, 22, 7) + ellipse(0, 14, 7, 8, darker(RED))
+    return (rect(0, 0, 200, 200, NIGHT) + sparkles
             + place(star(0, 0, 54, YELLOW, inner=0.55, rounding=7) + face, 86, 112, degrees=-10)
-            + line("M147 74V40l26-7V66", WHITE, 5) + ellipse(140, 75, 9, 7, WHITE)
-            + ellipse(166, 67, 9, 7, WHITE))
+            + quaver_pair(154, 56, 0.95, WHITE))
 
 
 def instruments():
-    bars = "".join(rect(27 + 25 * i, 84 + 5 * i, 21, 88 - 10 * i, colour, 7)
-                   + circle(37.5 + 25 * i, 95 + 5 * i, 2.5, WHITE)
-                   + circle(37.5 + 25 * i, 161 - 5 * i, 2.5, WHITE)
-                   for i, colour in enumerate(RAINBOW[:6]))
-    return (line("M22 93L178 124M22 163L178 132", WOOD, 8) + bars + noto("drum", 136, 56, 76)
-            + line("M30 30L72 72", darker(WOOD), 6) + circle(76, 76, 11, PURPLE))
+    return (place(toy_xylophone(), 23, 62, 0.77) + noto("drum", 138, 54, 74)
+            + mallet((34, 28), (80, 62), 11, PURPLE))
 
 
 def phone():
@@ -137,26 +118,25 @@ ICONS = (
 
 def awning():
     """The list is cut off 40 pixels from the top, so the icons slide in under this."""
-    stripe = 1136 / 20
+    stripe = WIDTH / 20
     return "".join(path(f"M{i * stripe} 0h{stripe + 0.5}v30q0 11-12 11h{24 - stripe}q-12 0-12-11Z",
                         lighter(RAINBOW[i % 8], 0.3)) for i in range(20))
 
 
 def backdrop():
-    flowers = ((40, 612, PINK), (98, 630, WHITE), (418, 618, ORANGE), (718, 626, PINK),
-               (1030, 628, WHITE), (1098, 606, PURPLE))
+    beds = ((40, 612, PINK), (98, 630, WHITE), (418, 618, ORANGE), (718, 626, PINK),
+            (1030, 628, WHITE), (1098, 606, PURPLE))
     return background(
         meadow(), sun(1062, 124, 0.9), cloud(70, 140, 0.75), cloud(430, 96, 0.6),
         cloud(730, 330, 0.7), cloud(1090, 290, 0.55), cloud(400, 372, 0.5),
         tree(58, 540, 1.1), tree(1082, 556, 0.9), bush(130, 548, 0.7), bush(1010, 580, 0.6),
         noto("butterfly", 70, 252, 46, 18), noto("lady-beetle", 1064, 596, 28, -30),
-        *(flower(x, y, 0.9, colour) for x, y, colour in flowers),
-        *(tuft(x, y) for x, y in ((200, 600), (330, 570), (520, 610), (650, 590), (880, 616))),
+        flowers(*beds),
+        tufts((200, 600), (330, 570), (520, 610), (650, 590), (880, 616)),
         awning())
 
 
 def files():
     yield "Level_Screen_Background.png", backdrop()
-    for number, (colour, scene) in enumerate(ICONS, 1):
-        picture = card(SIZE, SIZE, colour) + clipped(scene(), card_face(SIZE, SIZE))
-        yield f"Level_Screen_icon_{number}.png", Picture(SIZE, SIZE, picture)
+    for number, (colour, glimpse) in enumerate(ICONS, 1):
+        yield f"Level_Screen_icon_{number}.png", menu_card(SIZE, SIZE, colour, glimpse())

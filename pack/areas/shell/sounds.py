@@ -1,19 +1,18 @@
 """The game's own tune, its praise, and the effects that several areas play."""
 
-from kit.sounds import Mix, Notes, Score, Synth, background_music, effect, tune
-from kit.speech import voice
-
-CELESTA, GLOCKENSPIEL, MARIMBA, XYLOPHONE, APPLAUSE = 8, 9, 12, 13, 126
+from kit.midi import BASS, CELESTA, GLOCKENSPIEL, MARIMBA, NYLON_GUITAR, XYLOPHONE
+from kit.sounds import Mix, Score, Synth, applause, background_music, effect, repeated, tune
+from kit.speech import PACE, voice
 
 PRAISE = {
-    "Excellent": "Excellent!", "excellent_01": "Excellent work!", "thatsGreat": "That's great!",
+    "Excellent": "Excellent!", "excellent_01": "Great work!", "thatsGreat": "That's great!",
     "awesome1": "Awesome!", "Awesome": "That's awesome!", "fantastic": "Fantastic!",
     "good_job_01": "Good job!", "nice": "Very nice!", "perfect-04": "Perfect!",
     "Superb": "Superb!", "well_done_01": "Well done!", "woow_01": "Wow!", "done": "Done!",
 }
-
-# The animal partners that the parachute game has too.
-SHARED_ANIMALS = {4: "Cat", 8: "Dog", 9: "Cow", 17: "Pig"}
+# The quizzes ask their next question this long after the praise begins.
+LONGEST_PRAISE = 0.9
+QUICKER_PRAISE = {"fantastic": 1.06, "Awesome": 0.9, "perfect-04": 0.9}
 
 MAIN_TUNE_BEATS, MAIN_TUNE_TEMPO = 96, 108
 MAIN_TUNE = f"""
@@ -23,8 +22,8 @@ MAIN_TUNE = f"""
     Q:1/4={MAIN_TUNE_TEMPO}
     K:C
     %%MIDI program {MARIMBA}
-    %%MIDI chordprog 24
-    %%MIDI bassprog 32
+    %%MIDI chordprog {NYLON_GUITAR}
+    %%MIDI bassprog {BASS}
     %%MIDI chordvol 48
     %%MIDI bassvol 70
     %%MIDI gchord fzczfzcz
@@ -41,17 +40,15 @@ MAIN_TUNE = f"""
 
 def files():
     for name, words in PRAISE.items():
-        yield name + ".mp3", voice(words)
+        yield name + ".mp3", voice(words, QUICKER_PRAISE.get(name, PACE), LONGEST_PRAISE)
     for number in range(1, 51):
         yield f"Number_name_{number}.mp3", voice(f"{number}.")
-    for number, animal in SHARED_ANIMALS.items():
-        yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal + ".")
 
     yield "MainSound.mp3", background_music(Score(MAIN_TUNE),
                                             MAIN_TUNE_BEATS * 60 / MAIN_TUNE_TEMPO)
     yield "cheer_star.mp3", effect(longest=2.8, sound=Mix(
         (0, tune(GLOCKENSPIEL, (72, 76, 79, 84, None, 79, 84), 0.11, hold=0.5)),
-        (0.1, Notes(APPLAUSE, ((0, 2.2, 60),)), -3)))
+        (0.1, applause(2.2), -3)))
     yield "LevelIcon.mp3", effect(tune(MARIMBA, (72, 79, 84), 0.07, hold=0.2), longest=0.6)
     yield "next.mp3", effect(tune(MARIMBA, (79, 72), 0.08, hold=0.15), longest=0.4)
     yield "pop_up_open.mp3", effect(Synth("0.14 sine 330/990 fade h 0.004 0.14 0.09"))
@@ -65,4 +62,4 @@ def files():
     # A toy car's horn, on the phone and in the third rhyme.
     honk = Mix(*((0, Synth(f"0.2 square {pitch} gain -6 lowpass 1800 fade h 0.01 0.2 0.04"))
                  for pitch in (415, 523)))
-    yield "Latest_Voice_Toy_3.mp3", effect(Mix((0, honk), (0.27, honk)))
+    yield "Latest_Voice_Toy_3.mp3", effect(repeated(honk, 2, 0.27))

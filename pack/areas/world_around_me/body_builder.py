@@ -2,16 +2,15 @@
 
 from typing import NamedTuple
 
-from kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, TEAL, WHITE, YELLOW, mix
-from kit.particles import Particles
+from kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, TEAL, YELLOW
+from kit.particles import golden_stars
 from kit.pictures import Picture
-from kit.svg import outlined, place, silhouette
+from kit.svg import place
 from kit.widgets import card
 
 from .children import body_builder_child
 
 ICON_SIZE = 164
-SHADOW = mix(BLUE, "#55506B", 0.7)
 
 
 class Piece(NamedTuple):
@@ -34,11 +33,6 @@ PIECES = {
 }
 
 
-def shadow(child):
-    """With a pale line around each piece, to show where it goes."""
-    return "".join(outlined(silhouette(group, SHADOW), 2, WHITE) for group in child.groups.values())
-
-
 def icon(body, piece):
     x, y = piece.centre
     shown = place(place(body, -x, -y), ICON_SIZE / 2, ICON_SIZE / 2 - 3, piece.zoom)
@@ -47,15 +41,13 @@ def icon(body, piece):
 
 def stars(count, **motion):
     """Gone within the second for which the scene keeps a burst."""
-    return Particles("particle_star.png", count=count, duration=0.15, lifespan=(0.7, 0.1), tilt=180,
-                     spin=360, colour=(1, 0.8, 0.25), colour_variance=(0, 0.2, 0.25),
-                     alpha=(1, 0.6), **motion)
+    return golden_stars(count=count, duration=0.15, lifespan=(0.7, 0.1), alpha=(1, 0.6), **motion)
 
 
 def files():
     child = body_builder_child()
     yield "body_png.png", child.whole()
-    yield "body_shadow_png.png", Picture(child.width, child.height, shadow(child))
+    yield "body_shadow_png.png", Picture(child.width, child.height, child.silhouette())
     for name, piece in PIECES.items():
         yield piece.picture + ".png", child.cut(name, at=piece.at)
         yield piece.icon + ".png", icon(child.body(name), piece)

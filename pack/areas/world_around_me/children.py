@@ -3,12 +3,13 @@
 All are drawn 292 by 570, about the upright line through MIDDLE.
 """
 
+from kit.faces import cheek
 from kit.palette import (BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKINS, TEAL, WHITE, YELLOW,
                          darker, lighter)
 from kit.pictures import Drawing, Picture
-from kit.svg import circle, clipped, ellipse, line, mirrored, noto, path, place, rect, star
-
-from .pools import both_sides
+from kit.scenery import shadow
+from kit.svg import (both_sides, circle, ellipse, line, marked, mirrored, noto, path, place, rect,
+                     star)
 
 WIDTH, HEIGHT = 292, 570
 MIDDLE = 146
@@ -19,7 +20,7 @@ SHORT_HAIR = ("M66 112Q52 44 104 24 120 6 150 12l-4 8Q236 14 226 112 214 96 210 
 PARTED_HAIR = "M64 120Q50 22 146 20 242 22 228 120 200 104 146 54 92 104 64 120Z"
 
 
-def pair(half):
+def left_and_right(half):
     return both_sides(half, MIDDLE)
 
 
@@ -27,12 +28,13 @@ def head(skin, hair, hair_colour):
     shade = darker(skin, 0.14)
     ear = circle(68, 122, 16, skin) + line("M69 115q-7 6 0 14", shade, 3.5)
     eye = (ellipse(114, 118, 13, 14, WHITE) + ellipse(115.5, 118.5, 10.5, 12, INK)
-           + line("M102 96q11-8 23-3", hair_colour, 4) + ellipse(96, 146, 13, 9, PINK, opacity=0.4))
+           + line("M102 96q11-8 23-3", hair_colour, 4) + cheek(96, 146, 12))
     glints = circle(119, 114, 3.6, WHITE) + circle(180, 114, 3.6, WHITE)
     mouth = path("M122 153Q146 160 170 153 166 177 146 177T122 153Z", darker(RED, 0.45))
-    return (rect(128, 176, 36, 40, shade, 12) + pair(ear) + ellipse(MIDDLE, 114, 78, 78, skin)
-            + pair(eye) + glints + line("M140 138q6 6 12 0", darker(skin, 0.3), 3.5) + mouth
-            + clipped(ellipse(MIDDLE, 178, 15, 10, PINK) + rect(120, 150, 52, 11, WHITE), mouth)
+    return (rect(128, 176, 36, 40, shade, 12) + left_and_right(ear)
+            + ellipse(MIDDLE, 114, 78, 78, skin) + left_and_right(eye) + glints
+            + line("M140 138q6 6 12 0", darker(skin, 0.3), 3.5)
+            + marked(mouth, ellipse(MIDDLE, 178, 15, 10, PINK), rect(120, 150, 52, 11, WHITE))
             + path(hair, hair_colour))
 
 
@@ -73,7 +75,8 @@ def shirt(colour, print_on_it):
 def shorts(colour):
     seam = darker(colour)
     return (path("M91 320H201L208 400H152L146 372 140 400H84Z", colour)
-            + pair(line("M93 356q19-3 20-22", seam, 3) + rect(83, 392, 58, 11, lighter(colour), 4))
+            + left_and_right(line("M93 356q19-3 20-22", seam, 3)
+                             + rect(83, 392, 58, 11, lighter(colour), 4))
             + rect(89, 316, 114, 17, seam, 5) + circle(MIDDLE, 324.5, 5, YELLOW))
 
 
@@ -94,9 +97,9 @@ def schoolgirl():
     bunch = circle(54, 62, 36, DARK_HAIR) + ellipse(80, 68, 11, 20, YELLOW)
     skirt = path("M94 304H198L224 420Q146 438 68 420Z", PURPLE) + line(
         "M116 330L104 420M146 330V424M176 330L188 420", darker(PURPLE, 0.15), 3)
-    bib = rect(112, 246, 68, 70, PURPLE, 8) + pair(line("M118 250L112 204", PURPLE, 10)
-                                                   + circle(121, 256, 4.5, YELLOW))
-    return (rect(70, 206, 152, 124, TEAL, 28) + pair(leg(skin, RED) + bunch)
+    strap = line("M118 250L112 204", PURPLE, 10) + circle(121, 256, 4.5, YELLOW)
+    bib = rect(112, 246, 68, 70, PURPLE, 8) + left_and_right(strap)
+    return (rect(70, 206, 152, 124, TEAL, 28) + left_and_right(leg(skin, RED) + bunch)
             + head(skin, PARTED_HAIR, DARK_HAIR) + mirrored(raised_arm(skin, YELLOW), MIDDLE)
             + shirt(YELLOW, bib) + skirt + noto("green-book", 50, 398, 84, 8)
             + hanging_arm(skin, YELLOW))
@@ -106,14 +109,13 @@ def careful_boy():
     """He holds up a hand: stop and think."""
     skin = SKINS[2]
     stripes = "".join(rect(93, y, 106, 11, WHITE, 3) for y in (236, 262, 288))
-    return (pair(leg(skin, BLUE)) + head(skin, SHORT_HAIR, DARK_HAIR)
+    return (left_and_right(leg(skin, BLUE)) + head(skin, SHORT_HAIR, DARK_HAIR)
             + hanging_arm(skin, GREEN) + mirrored(raised_arm(skin, GREEN), MIDDLE)
             + shirt(GREEN, stripes) + shorts(ORANGE))
 
 
 def standing(child):
-    shadow = ellipse(MIDDLE, 560, 110, 12, INK, opacity=0.15)
-    return Picture(236, 460, place(shadow + child, 1, 0, 0.8))
+    return Picture(236, 460, place(shadow(MIDDLE, 558, 106) + child, 1, 0, 0.8))
 
 
 def files():

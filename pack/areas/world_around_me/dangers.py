@@ -1,9 +1,9 @@
 """Twelve things that could hurt a child, and eighteen that could not."""
 
 from kit.palette import BLUE, GREEN, GREY, INK, RED, SILVER, WHITE, WOOD, YELLOW, darker, lighter
-from kit.svg import circle, ellipse, line, noto, path, place, rect, star, turned
+from kit.svg import circle, ellipse, line, noto, path, place, rect, sparkle, turned
 
-from .pools import both_sides, pool
+from .pools import pool, symmetric
 
 SIZE = 200
 
@@ -43,13 +43,13 @@ def broken_bottle():
             + line("M30 98V114", WHITE, 3.5))
     shards = glass("M76 122L86 96 95 123ZM102 123L124 104 118 124ZM98 96L103 76 115 92Z")
     return (foot + place(turned(neck, 24, 66, 74), 3, 9, 0.94) + shards
-            + star(16, 52, 11, YELLOW, 4, 0.3) + star(112, 58, 9, YELLOW, 4, 0.3))
+            + sparkle(16, 52, 11, YELLOW) + sparkle(112, 58, 9, YELLOW))
 
 
 def boiling_pot():
     bubbles = "".join(circle(x, 44, radius, WHITE, stroke=SILVER, stroke_width=2)
                       for x, radius in ((36, 8), (92, 8), (50, 11), (79, 10), (64, 9)))
-    return (steam(GREY, 29, 42, 64, 86) + bubbles + both_sides(line("M26 58H10", INK, 7))
+    return (steam(GREY, 29, 42, 64, 86) + bubbles + symmetric(line("M26 58H10", INK, 7))
             + path("M24 48H104V84Q104 98 90 98H38Q24 98 24 84Z", GREY)
             + line("M23 48H105", darker(GREY), 6) + line("M34 60V82", SILVER, 4)
             + "".join(noto("fire", x, 105, 32) for x in (38, 64, 90))

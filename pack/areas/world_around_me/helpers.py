@@ -1,7 +1,6 @@
 """Fourteen workers, each with the one tool or vehicle that is theirs."""
 
 from kit.palette import BROWN, RED, SILVER, SKINS, SKY_BLUE, WHITE, YELLOW, darker, lighter
-from kit.pictures import Picture
 from kit.svg import circle, line, noto, path, place, polygon, rect, turned
 from kit.widgets import board
 
@@ -64,4 +63,4 @@ def files():
     workers, tools = zip(*WORKERS)
     yield from pool("helper_{}_1.png", workers, SIZE)
     yield from pool("helper_{}_2.png", tools, SIZE)
-    yield "helper_frame.png", Picture(1060, 620, board(1060, 620, lighter(SKY_BLUE, 0.75), rim=14))
+    yield "helper_frame.png", board(1060, 620, lighter(SKY_BLUE, 0.75), rim=14)

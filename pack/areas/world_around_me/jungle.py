@@ -1,12 +1,11 @@
 """The setting of the two animal games: the jungle, its board, the giraffe and the parrot."""
 
+from kit.faces import eye, pair, shut_eye
 from kit.palette import BROWN, GREEN, INK, LIME, PINK, WHITE, darker, lighter, mix
 from kit.pictures import Picture, background
 from kit.scenery import LEAVES, bush, cloud, flower, meadow, tree
-from kit.svg import circle, clipped, ellipse, line, noto_body, path, place, turned
+from kit.svg import both_sides, circle, ellipse, line, marked, noto_body, path, place, turned
 from kit.widgets import board
-
-from .pools import both_sides
 
 COAT, SPOTS, MUZZLE = "#FFC83D", "#D9822B", "#FFE9B8"
 
@@ -29,7 +28,7 @@ def giraffe_body():
                  (130, 226, 13), (84, 250, 11), (156, 246, 8), (114, 260, 8), (46, 252, 7))
     return (line("M38 220Q18 236 20 276", COAT, 6) + ellipse(20, 284, 7, 13, BROWN)
             + legs(darker(COAT, 0.14), 76, 124) + legs(COAT, 52, 148)
-            + trunk + clipped(hide, trunk))
+            + marked(trunk, hide))
 
 
 def giraffe_face(openness):
@@ -38,11 +37,11 @@ def giraffe_face(openness):
     horn = line("M62 44L57 18", COAT, 8) + circle(56, 14, 8, BROWN)
     ear = place(ellipse(0, 0, 22, 11, COAT) + ellipse(0, 0, 14, 5.5, lighter(PINK)), 27, 52,
                 degrees=22)
-    eye = (ellipse(58, 72, 6.5, 8 * openness, INK) + circle(60, 70, 2.4 * openness, WHITE)
-           if openness else line("M51 72q7 7 14 0", INK, 3))
-    return (neck + clipped(spots((66, 152, 10), (88, 178, 11), (64, 202, 10), (84, 224, 9)), neck)
+    eyes = (pair(eye, 75, 72, 17, 6.5, INK, 1.2 * openness) if openness
+            else pair(shut_eye, 75, 72, 17, 6.5))
+    return (marked(neck, spots((66, 152, 10), (88, 178, 11), (64, 202, 10), (84, 224, 9)))
             + both_sides(horn + ear, 75) + ellipse(75, 74, 37, 40, COAT) + spots((75, 48, 7))
-            + ellipse(75, 108, 35, 26, MUZZLE) + both_sides(eye + ellipse(64, 100, 3, 4, BROWN), 75)
+            + ellipse(75, 108, 35, 26, MUZZLE) + eyes + pair(ellipse, 75, 100, 11, 3, 4, BROWN)
             + line(f"M60 114q15 {18 - 7 * openness} 30 0", BROWN, 3.5))
 
 
@@ -65,7 +64,7 @@ def grass():
         for index, (x, lean, height) in enumerate(blades)) + flower(88, 77, 0.85))
 
 
-def canopy():
+def foliage():
     def leaves(colour, shift, drop):
         return "".join(turned(ellipse(x, drop, 22, 44, colour), (x % 7 - 3) * 11, x, 0)
                        for x in range(shift, 1200, 58))
@@ -75,9 +74,9 @@ def canopy():
 
 def files():
     yield "animal_child_bg.png", background(
-        meadow(430), cloud(40, 210, 0.6), tree(10, 480, 1.1), tree(1128, 560, 2.9), canopy(),
+        meadow(430), cloud(40, 210, 0.6), tree(10, 480, 1.1), tree(1128, 560, 2.9), foliage(),
         bush(1070, 610, 1.1), bush(30, 560, 0.8), flower(1100, 634), flower(1060, 636, 0.8, WHITE))
-    yield "animal_child_board.png", Picture(944, 586, board(944, 586, face="#E3F6CE"))
+    yield "animal_child_board.png", board(944, 586, face="#E3F6CE")
     yield "grass.png", grass()
     yield "giraffe_Body.png", Picture(200, 380, giraffe_body())
     for suffix, openness, wing_degrees in (("", 1, 0), ("1", 0.5, 28), ("2", 0, 58)):

@@ -1,11 +1,9 @@
 """The menu's eight cards, each a glimpse of its game."""
 
-from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, YELLOW
-from kit.pictures import Picture
-from kit.svg import clipped, line, noto, place, silhouette
-from kit.widgets import ARROW_RIGHT, card, card_face
+from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE, YELLOW
+from kit.svg import line, noto, place, silhouette
+from kit.widgets import ARROW_RIGHT, menu_card
 
-from .body_builder import SHADOW
 from .children import body_builder_child
 from .families import elephant_calf
 from .personal_care import comb, teeth
@@ -18,7 +16,7 @@ WIDTH, HEIGHT = 230, 200
 
 def half_built_body():
     child = body_builder_child()
-    return (place(silhouette(child.body(), SHADOW) + child.body("face"), 24, 14, 0.29)
+    return (place(silhouette(child.body(), SLATE) + child.body("face"), 24, 14, 0.29)
             + place(ARROW_RIGHT.replace(WHITE, ORANGE), 115, 78, 0.7)
             + place(child.body(), 122, 14, 0.29))
 
@@ -69,5 +67,4 @@ CARDS = {
 
 def files():
     for name, (colour, glimpse) in CARDS.items():
-        face = card(WIDTH, HEIGHT, colour) + clipped(glimpse(), card_face(WIDTH, HEIGHT))
-        yield f"Level_{name}.png", Picture(WIDTH, HEIGHT, face)
+        yield f"Level_{name}.png", menu_card(WIDTH, HEIGHT, colour, glimpse())

@@ -1,13 +1,14 @@
 """Parts of the body and what cares for each. No thing here suits two of the parts."""
 
+from kit.faces import cheek
 from kit.palette import (BLUE, BROWN, GREY, INK, PINK, PURPLE, RED, SILVER, SKINS, SKY_BLUE, TEAL,
                          WHITE, YELLOW, darker, lighter)
 from kit.pictures import Picture
-from kit.svg import circle, clipped, ellipse, line, noto, path, polar, rect, star, turned
+from kit.svg import circle, ellipse, line, marked, noto, path, polar, rect, sparkle, turned
 from kit.widgets import card
 
 from .children import BROWN_HAIR, DARK_HAIR
-from .pools import both_sides, pool
+from .pools import pool, symmetric
 
 SIZE = 196
 
@@ -16,9 +17,9 @@ def teeth():
     mouth = path("M10 42Q64 54 118 42 114 100 64 100T10 42Z", darker(RED, 0.5))
     rows = "".join(rect(15 + 16.5 * i, 36, 15.5, 32 - 2.5 * abs(i - 2.5), WHITE, 5)
                    + rect(23 + 14 * i, 81 - 3 * abs(i - 2.5), 13, 26, WHITE, 4) for i in range(6))
-    return (mouth + clipped(rows, mouth)
+    return (marked(mouth, rows)
             + line("M10 42Q64 54 118 42 114 100 64 100T10 42Z", lighter(RED, 0.3), 8)
-            + star(112, 22, 13, YELLOW, 4, 0.35))
+            + sparkle(112, 22, 13, YELLOW))
 
 
 def tousled_hair():
@@ -29,7 +30,7 @@ def tousled_hair():
     return (line(strands, BROWN_HAIR, 3.5) + path(mop, BROWN_HAIR)
             + rect(56, 92, 16, 24, darker(SKINS[0], 0.1))
             + path("M36 124q2-16 28-14 26-2 28 14Z", TEAL) + circle(64, 74, 26, SKINS[0])
-            + path(fringe, BROWN_HAIR) + both_sides(line("M50 79q4 4 8 0", INK, 2) + wave)
+            + path(fringe, BROWN_HAIR) + symmetric(line("M50 79q4 4 8 0", INK, 2) + wave)
             + line("M59 89q5 5 10 0", darker(RED), 2) + noto("ribbon", 90, 30, 32, 25))
 
 
@@ -42,10 +43,10 @@ def comb():
 
 def eyes():
     white = path("M17 76Q18 54 36 54T55 76Q36 85 17 76Z", WHITE)
-    eye = (white + clipped(circle(38, 68, 14, darker(BROWN)) + circle(38, 68, 8, INK), white)
+    eye = (marked(white, circle(38, 68, 14, darker(BROWN)), circle(38, 68, 8, INK))
            + line("M17 74Q18 54 36 54T55 74M20 62l-7-4M27 56l-5-6", DARK_HAIR, 3)
-           + line("M20 43Q34 32 50 37", DARK_HAIR, 4) + ellipse(26, 91, 9, 5, PINK, opacity=0.5))
-    return (rect(2, 22, 124, 82, SKINS[1], 38) + both_sides(eye)
+           + line("M20 43Q34 32 50 37", DARK_HAIR, 4) + cheek(26, 91, 8))
+    return (rect(2, 22, 124, 82, SKINS[1], 38) + symmetric(eye)
             + circle(43, 63, 3.6, WHITE) + circle(95, 63, 3.6, WHITE))
 
 
@@ -64,29 +65,29 @@ def tissues():
 def earmuffs():
     fluff = "".join(circle(*polar(28, 86, 17, angle), 8, PINK) for angle in range(0, 360, 36))
     return (line("M26 76C14 0 114 0 102 76", PURPLE, 9)
-            + both_sides(fluff + circle(28, 86, 18, PINK) + circle(27, 85, 12, lighter(PINK))))
+            + symmetric(fluff + circle(28, 86, 18, PINK) + circle(27, 85, 12, lighter(PINK))))
 
 
 def muddy_hands():
     mud = "".join(ellipse(x, y, radius, radius * 0.8, darker(BROWN, 0.1), opacity=0.85)
                   for x, y, radius in ((32, 78, 7), (42, 86, 4), (24, 68, 3), (36, 50, 3)))
-    return both_sides(noto("raised-hand-medium-light-skin-tone", 33, 64, 84, flip=True) + mud)
+    return symmetric(noto("raised-hand-medium-light-skin-tone", 33, 64, 84, flip=True) + mud)
 
 
 def grazed_knee():
-    disc = circle(64, 64, 62, lighter(YELLOW, 0.55))
-    return disc + clipped(
+    return marked(
+        circle(64, 64, 62, lighter(YELLOW, 0.55)),
         line("M10 52L80 50", SKINS[1], 44) + line("M84 52Q80 90 66 130", SKINS[1], 36)
         + path("M0 22H40L44 80H0Z", BLUE) + line("M40 24L44 78", lighter(BLUE), 7)
         + ellipse(87, 47, 12, 11, lighter(RED, 0.45))
         + line("M81 43l8-3M81 49l13-5M85 53l8-3", RED, 2.2)
-        + line("M102 28l4-4M109 39l6-2M90 22l1-6", GREY, 3), disc)
+        + line("M102 28l4-4M109 39l6-2M90 22l1-6", GREY, 3))
 
 
 def plaster():
     strip = "#F0B375"
     holes = "".join(circle(x, y, 2, darker(strip)) for x in (14, 24, 34) for y in (56, 64, 72))
-    return turned(rect(0, 42, 128, 44, strip, 22) + both_sides(holes)
+    return turned(rect(0, 42, 128, 44, strip, 22) + symmetric(holes)
                   + rect(44, 47, 40, 34, lighter(strip, 0.7), 5)
                   + noto("red-heart", 64, 65, 22), -38, 64, 64)
 

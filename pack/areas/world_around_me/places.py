@@ -1,15 +1,12 @@
 """The backgrounds: a village, a playroom, a classroom, a bathroom, a street, and all weathers."""
 
-from kit.palette import (BLUE, CREAM, GRASS, GREEN, ORANGE, PINK, PURPLE, RAINBOW, RED, SILVER,
-                         SKY, SKY_BLUE, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
-from kit.pictures import background
-from kit.scenery import HEIGHT, WIDTH, bush, cloud, flower, hill, meadow, sky, sun, tree, tuft
-from kit.svg import (circle, clipped, ellipse, gradient, group, line, noto, path, place, polygon,
-                     rect, star)
-
-
-def pale(*parts):
-    return group(*parts, opacity=0.6)
+from kit.palette import (BLUE, CREAM, GRASS, GREEN, ORANGE, PINK, PURPLE, RAINBOW, RED, SILVER, SKY,
+                         SKY_BLUE, TEAL, WHITE, YELLOW, darker, lighter)
+from kit.pictures import HEIGHT, WIDTH, background
+from kit.rooms import room, rug, starry_paper, window
+from kit.scenery import cloud, flowers, hill, meadow, rainbow, sky, snowfall, sun, tree, tufts
+from kit.svg import circle, ellipse, gradient, group, line, noto, path, place, polygon, rect
+from kit.water import bubbles
 
 
 def house(x, y, colour, scale=1):
@@ -20,39 +17,22 @@ def house(x, y, colour, scale=1):
                  + rect(-44, -70, 34, 70, lighter(colour, 0.25), 4) + panes, x, y, scale)
 
 
-def room(wall, floor_y):
-    boards = "".join(f"M0 {y}H{WIDTH}" for y in range(floor_y + 36, HEIGHT, 40))
-    return (rect(0, 0, WIDTH, HEIGHT, wall) + rect(0, floor_y, WIDTH, HEIGHT, lighter(WOOD, 0.5))
-            + line(boards, lighter(WOOD, 0.3), 2) + rect(0, floor_y - 16, WIDTH, 18, WHITE))
-
-
-def window(x, y, width, height):
-    glass = rect(0, 0, width, height, SKY, 8)
-    view = cloud(width * 0.35, height * 0.3, 0.4) + bush(width * 0.7, height, 0.9)
-    return place(glass + clipped(view, glass) + rect(0, 0, width, height, "none", 8, stroke=WHITE,
-                                                     stroke_width=10)
-                 + line(f"M{width / 2} 0V{height}M0 {height / 2}H{width}", WHITE, 6), x, y)
-
-
 def village():
-    rainbow = "".join(circle(568, 330, 300 - 15 * band, "none", stroke=lighter(colour, 0.5),
-                             stroke_width=15.5) for band, colour in enumerate(RAINBOW[:7]))
     return background(
-        sky(), rainbow, sun(1050, 72, 0.85), cloud(240, 76, 0.7), cloud(880, 84, 0.55),
+        sky(), rainbow(568, 330, 300, 0.5), sun(1050, 72, 0.85),
+        cloud(240, 76, 0.7), cloud(880, 84, 0.55),
         hill(330, lighter(GRASS, 0.4), -24), hill(420, GRASS, 22), tree(16, 400, 0.8),
         house(1112, 372, RED, 0.5),
-        *(flower(x, 628, 0.9, colour) for x, colour in zip(range(36, WIDTH, 268), RAINBOW[::-1])),
-        *(tuft(x, 616) for x in range(170, WIDTH, 270)))
+        flowers(*((x, 628, colour) for x, colour in zip(range(36, WIDTH, 268), RAINBOW[::-1]))),
+        tufts(*((x, 616) for x in range(170, WIDTH, 270))))
 
 
 def playroom():
     """The rug is deep, since on a tall screen the figure stands further back."""
-    stars = "".join(star(x + y % 200 // 2, y, 11, WHITE, rounding=2)
-                    for x in range(-20, WIDTH, 100) for y in range(50, 400, 100))
     return background(
-        room(lighter(SKY_BLUE, 0.7), 436), stars, ellipse(568, 538, 250, 76, lighter(PINK, 0.5)),
-        ellipse(568, 538, 214, 60, lighter(YELLOW, 0.6)),
-        pale(noto("teddy-bear", 362, 420, 96), noto("potted-plant", 780, 400, 120)))
+        room(lighter(SKY_BLUE, 0.7), 436, starry_paper()),
+        rug(568, 538, 250, 76, lighter(PINK, 0.5), lighter(YELLOW, 0.6)),
+        group(noto("teddy-bear", 362, 420, 96), noto("potted-plant", 780, 400, 120), opacity=0.6))
 
 
 def classroom():
@@ -62,8 +42,6 @@ def classroom():
 def bathroom():
     grout = ("".join(f"M{x} 80V540" for x in range(28, WIDTH, 90))
              + "".join(f"M0 {y}H{WIDTH}" for y in range(80, 540, 92)))
-    bubbles = ((470, 380, 16), (660, 330, 22), (560, 300, 12), (60, 260, 20), (88, 330, 12),
-               (1070, 200, 24), (1046, 280, 12), (1090, 420, 16))
     foam = "".join(circle(x, 500 - x % 3 * 7, 24, WHITE) for x in range(462, 690, 31))
     tub = (line("M476 590l-8 16M660 590l8 16", lighter(YELLOW, 0.2), 12)
            + path("M436 510H700Q700 594 630 594H506Q436 594 436 510Z", lighter(PINK, 0.55))
@@ -72,8 +50,8 @@ def bathroom():
         rect(0, 0, WIDTH, HEIGHT, lighter(TEAL, 0.85)),
         rect(0, 80, WIDTH, 460, lighter(TEAL, 0.72)),
         line(grout, WHITE, 3, opacity=0.7), rect(0, 540, WIDTH, 100, lighter(BLUE, 0.7)), foam, tub,
-        *(circle(*bubble, WHITE, fill_opacity=0.4, stroke=WHITE, stroke_width=3)
-          for bubble in bubbles))
+        bubbles((470, 380, 16), (660, 330, 22), (560, 300, 12), (60, 260, 20), (88, 330, 12),
+                (1070, 200, 24), (1046, 280, 12), (1090, 420, 16)))
 
 
 def street():
@@ -90,8 +68,7 @@ def all_weathers():
     """Rain on the left, sun and snow on the right."""
     rain = "".join(f"M{x + y % 3 * 9} {y}l-6 20" for x in range(14, 300, 44)
                    for y in range(220, 500, 56))
-    snow = "".join(circle(x + y % 3 * 13, y, 5, WHITE) for x in range(860, WIDTH, 52)
-                   for y in range(220, 500, 50))
+    snow = place(snowfall(WIDTH - 850, 300, 50), 850, 200)
     return background(
         gradient(lambda fill: rect(0, 0, WIDTH, HEIGHT, fill), "#C3D3E3", SKY, direction="right"),
         hill(520, GRASS, 16), path(f"M568 {HEIGHT}Q760 480 {WIDTH} 500V{HEIGHT}Z", WHITE),

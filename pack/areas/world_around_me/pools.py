@@ -4,15 +4,15 @@ A subject is the name of a picture of the set, or a function that draws in the s
 """
 
 from kit.pictures import Picture
-from kit.svg import mirrored, noto_body, place
+from kit.svg import NOTO_UNITS, both_sides, noto_body, place
 
-UNITS = 128
+MIDDLE = NOTO_UNITS / 2
 
 
 def drawn(subject, x, y, size, flip=False):
     """The subject, `size` across and centred on (x, y)."""
     body = subject() if callable(subject) else noto_body(subject)
-    return place(place(body, -UNITS / 2, -UNITS / 2), x, y, size / UNITS, flip=flip)
+    return place(place(body, -MIDDLE, -MIDDLE), x, y, size / NOTO_UNITS, flip=flip)
 
 
 def portrait(subject, size, flip=False):
@@ -25,5 +25,6 @@ def pool(pattern, subjects, size, flip=False):
         yield pattern.format(number), portrait(subject, size, flip)
 
 
-def both_sides(half, x=UNITS / 2):
-    return half + mirrored(half, x)
+def symmetric(half):
+    """About the middle of a subject."""
+    return both_sides(half, MIDDLE)

@@ -13,7 +13,7 @@ def mark(sign, colour):
 
 
 def files():
-    yield "danger_frame.png", Picture(810, 630, board(810, 630, FACE, rim=14))
+    yield "danger_frame.png", board(810, 630, FACE, rim=14)
     # The scene tints it grey, and sets its text ten pixels above the picture's middle.
     yield "fruits_box.png", Picture(560, 100, rect(3, 6, 554, 72, WHITE, 26, stroke=SILVER,
                                                    stroke_width=5))

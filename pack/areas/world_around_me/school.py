@@ -1,7 +1,6 @@
 """Fifteen things that belong in school, and fifteen that plainly do not."""
 
 from kit.palette import GREEN, PINK, WHITE, WOOD, YELLOW, darker
-from kit.pictures import Picture
 from kit.svg import line, noto, path, rect, text
 from kit.widgets import board
 
@@ -35,4 +34,4 @@ OTHER_THINGS = (
 
 def files():
     yield from pool("ga_obj_{}.png", SCHOOL_THINGS + OTHER_THINGS, SIZE)
-    yield "ga_frame.png", Picture(860, 640, board(860, 640, FACE, rim=14))
+    yield "ga_frame.png", board(860, 640, FACE, rim=14)

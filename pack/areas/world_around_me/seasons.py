@@ -7,10 +7,10 @@ from kit.palette import (BLUE, GREEN, ORANGE, PINK, RED, SILVER, SKY_BLUE, TEAL,
                          YELLOW, darker, lighter)
 from kit.pictures import Picture
 from kit.scenery import cloud
-from kit.svg import circle, clipped, ellipse, line, path, place, polygon, rect, star, turned
+from kit.svg import circle, ellipse, line, marked, path, place, polygon, rect, star, turned
 
 from .personal_care import earmuffs
-from .pools import both_sides, drawn
+from .pools import drawn, symmetric
 
 WIDTH, HEIGHT = 320, 200
 
@@ -36,18 +36,18 @@ def samosas():
 
 def ice_lolly():
     ice = path("M38 92V32A26 26 0 0 1 90 32V92Q90 97 85 97H43Q38 97 38 92Z", RED)
-    return turned(line("M64 90V120", WOOD, 12) + ice
-                  + clipped(rect(30, 38, 70, 30, ORANGE) + rect(30, 68, 70, 30, YELLOW), ice)
+    return turned(line("M64 90V120", WOOD, 12)
+                  + marked(ice, rect(30, 38, 70, 30, ORANGE), rect(30, 68, 70, 30, YELLOW))
                   + line("M48 32V76", WHITE, 5, opacity=0.5), 18, 64, 64)
 
 
 def raincoat():
     seam = darker(YELLOW, 0.2)
-    return (both_sides(line("M42 46L14 88", darker(YELLOW, 0.08), 19))
+    return (symmetric(line("M42 46L14 88", darker(YELLOW, 0.08), 19))
             + path("M40 38H88L100 120Q64 128 28 120Z", YELLOW)
             + path("M38 40Q34 4 64 3T90 40Q64 54 38 40Z", YELLOW, stroke=seam, stroke_width=2)
             + ellipse(64, 28, 16, 15, darker(YELLOW, 0.38)) + line("M64 48V123", seam, 2)
-            + both_sides(rect(37, 92, 17, 16, seam, 4))
+            + symmetric(rect(37, 92, 17, 16, seam, 4))
             + "".join(circle(70, y, 3, BLUE) for y in (60, 76, 92)))
 
 
@@ -65,7 +65,7 @@ def rain_boots():
 def sweater():
     rib = darker(RED)
     zigzag = "M34 {}" + "l7.5-7 7.5 7" * 4
-    return (both_sides(line("M38 32Q18 50 14 92", RED, 21) + rect(4, 92, 20, 13, rib, 4))
+    return (symmetric(line("M38 32Q18 50 14 92", RED, 21) + rect(4, 92, 20, 13, rib, 4))
             + path("M34 24L52 17H76L94 24 97 106H31Z", RED) + rect(31, 102, 66, 13, rib, 4)
             + rect(48, 9, 32, 15, rib, 6) + line(zigzag.format(46) + zigzag.format(90), WHITE, 3)
             + "".join(star(x, 64, 9, WHITE, 6, 0.4) for x in (44, 64, 84)))
@@ -75,7 +75,7 @@ def woolly_hat():
     crown = path("M18 96Q16 30 64 30T110 96Z", BLUE)
     ribs = "".join(f"M{x} 96v18" for x in range(22, 112, 12))
     pattern = line("M8 66" + "l8-9 8 9" * 7, WHITE, 4) + rect(0, 74, 128, 7, PINK)
-    return (crown + clipped(pattern, crown)
+    return (marked(crown, pattern)
             + rect(12, 90, 104, 30, darker(BLUE), 11) + line(ribs, BLUE, 3.5)
             + star(64, 20, 15, PINK, 12, 0.8, rounding=2))
 

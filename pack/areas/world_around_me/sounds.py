@@ -1,9 +1,9 @@
 """What the games ask, and the names of the animals and of the parts of the body."""
 
+from kit.midi import MARIMBA
 from kit.sounds import effect, tune
 from kit.speech import voice
 
-from ..shell.sounds import MARIMBA, SHARED_ANIMALS
 from .wild_animals import ANIMALS
 
 SPOKEN = {
@@ -23,6 +23,5 @@ def files():
         for kind in ("Food", "Wear"):
             yield f"{season}{kind}.mp3", voice(f"Find {season.lower()} {kind.lower()}.")
     for number, animal in enumerate(ANIMALS, 1):
-        if number not in SHARED_ANIMALS:
-            yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal.capitalize() + ".")
+        yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal.capitalize() + ".")
     yield "item_selection.mp3", effect(tune(MARIMBA, (74, 81), 0.05), longest=0.3)

@@ -4,10 +4,10 @@ The set has only the heads of the lion, the fox and the panda, which would make 
 """
 
 from kit.palette import WHITE, darker
-from kit.pictures import Picture
+from kit.pictures import Picture, blank
 from kit.svg import circle, ellipse, line, noto, path, silhouette, turned
 
-from .pools import both_sides, portrait
+from .pools import portrait, symmetric
 
 SIZE = 200
 
@@ -38,7 +38,7 @@ def panda():
     foot = (turned(ellipse(32, 110, 18, 14, black), 30, 32, 110) + circle(26, 109, 6, "#9A9A9A")
             + "".join(circle(x, y, 2.2, "#9A9A9A") for x, y in ((19, 101), (25, 99), (32, 101))))
     return (ellipse(64, 93, 32, 30, WHITE, stroke=black, stroke_width=3)
-            + both_sides(foot) + line("M42 70Q24 76 16 64M86 70Q100 78 96 90", black, 15)
+            + symmetric(foot) + line("M42 70Q24 76 16 64M86 70Q100 78 96 90", black, 15)
             + line("M42 70H86", black, 15) + noto("panda", 64, 38, 76))
 
 
@@ -56,5 +56,5 @@ def files():
         animal = portrait(subject, SIZE, flip=True)
         yield f"wild_{number}_1.png", animal
         yield f"wild_{number}_2.png", Picture(SIZE, SIZE, silhouette(animal.body, opacity=0.85))
-    # Never seen. A fifth of its size is how near to its shadow an animal must be dropped.
-    yield "grass_1.png", Picture(400, 400, "")
+    # A fifth of its size is how near to its shadow an animal must be dropped.
+    yield "grass_1.png", blank(400, 400)

@@ -1,21 +1,16 @@
 """The birds that the picture set lacks. Like the set's own, they face left."""
 
+from kit.faces import round_eye
 from kit.palette import BROWN, CREAM, GREEN, INK, ORANGE, SKY_BLUE, WHITE, YELLOW, darker, lighter
-from kit.svg import circle, clipped, ellipse, line, path, place
-
-
-def eye(x, y, size=5.5):
-    return circle(x, y, size, INK) + circle(x - 0.3 * size, y - 0.35 * size, 0.33 * size, WHITE)
+from kit.svg import circle, ellipse, line, marked, path, place
 
 
 def feathered(outline, colour, *patches):
-    """A shape with markings that end at its edge."""
-    shape = path(outline, colour)
-    return shape + clipped("".join(patches), shape)
+    return marked(path(outline, colour), *patches)
 
 
-def standing_leg(x, top, foot, colour, width=5):
-    return line(f"M{x + 4} {top}L{x} {foot}m-17 2L{x} {foot}l-10 8M{x} {foot}l11 3", colour, width)
+def standing_leg(x, top, foot, colour):
+    return line(f"M{x + 4} {top}L{x} {foot}m-17 2L{x} {foot}l-10 8M{x} {foot}l11 3", colour, 5)
 
 
 def gripping_leg(x, top, perch, colour):
@@ -47,7 +42,7 @@ def sparrow():
                         line("M140 92Q132 116 104 126", WHITE, 5),
                         line("M144 106L172 130M136 118L166 134M124 128L150 137", dark, 4))
             + path("M34 54L8 68 34 77Q41 66 34 54Z", "#E5A93C") + line("M13 68H35", "#B57A22", 2)
-            + circle(56, 59, 8.5, CREAM) + eye(56, 59, 6.5))
+            + circle(56, 59, 8.5, CREAM) + round_eye(56, 59, 6.5))
 
 
 def kingfisher():
@@ -69,7 +64,7 @@ def kingfisher():
             + feathered(wing, deep, *(ellipse(x, y, 2.6, 3.6, SKY_BLUE) for x, y in spots),
                         line("M130 124L158 156M146 124L167 156", blue, 3.5))
             + path("M64 42Q30 46 2 60Q34 66 66 62Q71 52 64 42Z", INK)
-            + line("M14 59L64 54", lighter(INK, 0.35), 1.8) + eye(87, 47, 6.5))
+            + line("M14 59L64 54", lighter(INK, 0.35), 1.8) + round_eye(87, 47, 6.5))
 
 
 def finch():
@@ -89,7 +84,7 @@ def finch():
                         line("M134 84Q126 108 98 120", WHITE, 5),
                         line("M140 104L164 126M130 116L152 130", WHITE, 2.5))
             + path("M38 52L12 67 39 77Q46 64 38 52Z", "#F58B4C") + line("M17 67H40", "#C9622B", 2)
-            + eye(60, 57, 6))
+            + round_eye(60, 57, 6))
 
 
 def pigeon():
@@ -110,7 +105,7 @@ def pigeon():
                                          darker(slate, 0.35), 7),
                         path("M162 108Q160 132 146 146H190Z", slate))
             + path("M33 32Q18 36 10 47L35 45Z", darker(slate, 0.45)) + ellipse(29, 35, 6, 4, WHITE)
-            + circle(50, 31, 7.5, ORANGE) + eye(50, 31, 4.8))
+            + circle(50, 31, 7.5, ORANGE) + round_eye(50, 31, 4.8))
 
 
 def heron():
@@ -132,4 +127,4 @@ def heron():
             + line("M20 30L58 25", "#C98A1B", 1.5)
             + ellipse(71, 22, 19, 14, darker(neck, 0.14)) + ellipse(70, 22, 17.5, 12.5, neck)
             + path("M62 10Q84 0 96 15Q106 24 120 25Q102 32 88 21Q78 12 62 13Z", INK)
-            + circle(67, 22, 5.8, YELLOW) + eye(67, 22, 4))
+            + circle(67, 22, 5.8, YELLOW) + round_eye(67, 22, 4))

@@ -1,9 +1,9 @@
 """The instruments that the picture set lacks."""
 
-from kit.palette import BROWN, CREAM, INK, RAINBOW, RED, SILVER, WHITE, WOOD, darker, lighter
-from kit.svg import circle, ellipse, gradient, line, path, place, polygon, rect
-
-BRASS, DARK_BRASS, BRIGHT_BRASS = "#FFC42E", "#DE9413", "#FFEB9E"
+from kit.palette import (BROWN, CREAM, DARK_GOLD, GOLD, INK, PALE_GOLD, RED, SILVER, WHITE, WOOD,
+                         darker, lighter)
+from kit.svg import circle, edged_line, ellipse, gradient, line, path, polygon, rect
+from kit.things import mallet, toy_xylophone
 
 
 def keyboard(x, y, width, height, keys):
@@ -21,7 +21,7 @@ def harmonium():
         polygon([(34, 84), (34 - fold, 66 - 9 * fold), (168 + fold, 66 - 4 * fold), (166, 84)],
                 darker(RED, 0.3) if fold % 2 else RED, 1.5) for fold in range(4, -1, -1))
     fretwork = "".join(circle(46 + 18 * i, 91, 3.5, darker(teak, 0.5)) for i in range(7))
-    stops = "".join(circle(44 + 28 * i, 154, 7, DARK_BRASS) + circle(44 + 28 * i, 153, 5, CREAM)
+    stops = "".join(circle(44 + 28 * i, 154, 7, DARK_GOLD) + circle(44 + 28 * i, 153, 5, CREAM)
                     for i in range(5))
     return (polygon([(27, 80), (27, 22), (174, 45), (172, 80)], teak, 3) + bellows
             + rect(20, 166, 22, 14, darker(teak, 0.45), 4)
@@ -34,7 +34,7 @@ def harmonium():
 
 def organ_pipe(x, top):
     metal = gradient(lambda fill: path(f"M{x - 8} {top + 3}q8-6 16 0V100l-6 16h-4l-6-16Z", fill),
-                     DARK_BRASS, BRIGHT_BRASS, BRASS, DARK_BRASS, direction="right")
+                     DARK_GOLD, PALE_GOLD, GOLD, DARK_GOLD, direction="right")
     return metal + path(f"M{x - 4.5} 96v-3q4.5-9 9 0v3Z", darker(BROWN, 0.45))
 
 
@@ -54,21 +54,21 @@ def organ():
 def piano():
     lacquer, sheen = "#403B55", "#6C6688"
     legs = "".join(path(f"M{x - 8} 140h16l-4 {length}h-8Z", colour)
-                   + circle(x, 143 + length, 5, BRASS)
+                   + circle(x, 143 + length, 5, GOLD)
                    for x, length, colour in ((172, 36, INK), (26, 48, lacquer), (126, 48, lacquer)))
     strings = "".join(f"M{44 + 18 * i} 104L{70 + 19 * i} {84 + i}" for i in range(6))
-    return (legs + rect(70, 144, 14, 32, INK, 2) + line("M66 180h5M75 180h4M83 180h5", BRASS, 5)
+    return (legs + rect(70, 144, 14, 32, INK, 2) + line("M66 180h5M75 180h4M83 180h5", GOLD, 5)
             + path("M30 92L124 10Q140-2 158 10Q172 22 160 44Q150 62 166 80Z", lacquer)
             + path("M52 84L129 19Q140 10 151 18Q160 26 151 42Q143 58 148 78Z", sheen)
             + path("M16 104L44 80H168Q194 80 194 98V124Q194 136 176 138L146 146H16Z", INK)
-            + path("M30 104L50 85H166Q186 85 186 96Q184 104 166 104Z", BRASS)
-            + line(strings, DARK_BRASS, 2) + line("M178 96L162 36", darker(WOOD), 4)
+            + path("M30 104L50 85H166Q186 85 186 96Q184 104 166 104Z", GOLD)
+            + line(strings, DARK_GOLD, 2) + line("M178 96L162 36", darker(WOOD), 4)
             + rect(12, 102, 132, 26, lacquer, 5) + line("M22 110H134", sheen, 3)
             + rect(4, 120, 146, 31, lacquer, 5) + keyboard(11, 120, 132, 24, 14))
 
 
 def tube(course, width):
-    return line(course, DARK_BRASS, width) + line(course, BRASS, width - 4.5)
+    return edged_line(course, GOLD, width - 4.5, DARK_GOLD, 2.25)
 
 
 def tuba():
@@ -80,25 +80,16 @@ def tuba():
             + tube("M120 104H64M66 116V148Q66 160 84 160Q104 160 104 146V116", 11)
             + tube("M46 130V100Q46 78 60 86", 15)
             + path("M154 136Q156 198 96 198Q36 198 36 140V116H56V138Q56 172 92 172"
-                   "Q118 172 116 136Z", BRASS, stroke=DARK_BRASS, stroke_width=2.5)
-            + path(flare, BRASS, stroke=DARK_BRASS, stroke_width=2.5)
-            + path("M142 140V92Q144 54 168 30L186 24Q156 48 153 92V140Z", DARK_BRASS, opacity=0.45)
-            + line("M106 44Q124 66 126 98V124M48 150Q54 182 88 187", BRIGHT_BRASS, 5)
-            + rect(113, 134, 44, 8, DARK_BRASS, 4) + rect(33, 113, 26, 7, DARK_BRASS, 3.5) + valves
-            + ellipse(133, 20, 60, 17, BRASS, stroke=DARK_BRASS, stroke_width=2.5)
-            + ellipse(133, 20, 50, 11, DARK_BRASS)
-            + ellipse(133, 23, 30, 7, darker(DARK_BRASS, 0.4)))
+                   "Q118 172 116 136Z", GOLD, stroke=DARK_GOLD, stroke_width=2.5)
+            + path(flare, GOLD, stroke=DARK_GOLD, stroke_width=2.5)
+            + path("M142 140V92Q144 54 168 30L186 24Q156 48 153 92V140Z", DARK_GOLD, opacity=0.45)
+            + line("M106 44Q124 66 126 98V124M48 150Q54 182 88 187", PALE_GOLD, 5)
+            + rect(113, 134, 44, 8, DARK_GOLD, 4) + rect(33, 113, 26, 7, DARK_GOLD, 3.5) + valves
+            + ellipse(133, 20, 60, 17, GOLD, stroke=DARK_GOLD, stroke_width=2.5)
+            + ellipse(133, 20, 50, 11, DARK_GOLD)
+            + ellipse(133, 23, 30, 7, darker(DARK_GOLD, 0.4)))
 
 
 def xylophone():
-    def bar(index, colour):
-        x, reach = 10 + 26 * index, 62 - 5.5 * index
-        return (rect(x, 88 - reach, 23, 2 * reach, darker(colour), 8)
-                + rect(x, 84 - reach, 23, 2 * reach, colour, 8)
-                + circle(x + 11.5, 98 - reach, 3, WHITE) + circle(x + 11.5, 70 + reach, 3, WHITE))
-
-    mallet = (line("M0 0H104", darker(WOOD), 6) + circle(0, 0, 12, RED)
-              + circle(-3, -4, 4, lighter(RED, 0.55)))
-    return (line("M6 33L194 73M6 139L194 99", WOOD, 11)
-            + "".join(bar(*pair) for pair in enumerate(RAINBOW[:7]))
-            + place(mallet, 62, 164, degrees=14) + place(mallet, 162, 146, degrees=156))
+    return (toy_xylophone() + mallet((163, 189), (62, 164), 12, RED)
+            + mallet((67, 188), (162, 146), 12, RED))

@@ -4,7 +4,7 @@ from kit.palette import (BLUE, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY_BLUE,
                          YELLOW, lighter)
 from kit.pictures import Picture
 from kit.sounds import effect
-from kit.speech import voice
+from kit.speech import PACE, voice
 from kit.svg import noto, place
 from kit.widgets import card
 
@@ -12,45 +12,48 @@ from . import birds, instruments, noises, signs, things
 
 # The name of a thing follows its sound by 0.8 s.
 LONGEST_NOISE = 0.78
+# Hard to catch at the usual pace.
+SLOWER_NAMES = {"Boat": 0.75, "Owl": 0.7}
 
 
-def from_set(name, y=100):
+def stock(name, y=100):
+    """A picture of the set."""
     return noto(name, 100, y, 200)
 
 
 # The picture's file, the key's, the spoken name's, the name, and the drawing.
 FRUITS = (
-    ("apple", "apple", "Latest_apple.wav", "Apple", from_set("red-apple")),
-    ("banana", "banana", "Latest_banana.wav", "Banana", from_set("banana")),
-    ("grapes", "grapes", "Latest_grapes.wav", "Grapes", from_set("grapes")),
-    ("kiwi", "kiwi", "Latest_kiwi.wav", "Kiwi", from_set("kiwi-fruit")),
-    ("orange_ft", "orange_ft", "Latest_orange.wav", "Orange", from_set("tangerine")),
-    ("pineaple", "pineapple", "Latest_pineple.wav", "Pineapple", from_set("pineapple")),
+    ("apple", "apple", "Latest_apple.wav", "Apple", stock("red-apple")),
+    ("banana", "banana", "Latest_banana.wav", "Banana", stock("banana")),
+    ("grapes", "grapes", "Latest_grapes.wav", "Grapes", stock("grapes")),
+    ("kiwi", "kiwi", "Latest_kiwi.wav", "Kiwi", stock("kiwi-fruit")),
+    ("orange_ft", "orange_ft", "Latest_orange.wav", "Orange", stock("tangerine")),
+    ("pineaple", "pineapple", "Latest_pineple.wav", "Pineapple", stock("pineapple")),
     ("promograte", "promograte", "Latest_Promogate.wav", "{p aa1 m ax0 g r ae1 n ax0 t}",
      things.pomegranate()),
-    ("strawberry", "strawberry", "Latest_Strawberry.wav", "Strawberry", from_set("strawberry")),
-    ("watermelon", "watermelon", "Latest_watermelon.wav", "Watermelon", from_set("watermelon")),
+    ("strawberry", "strawberry", "Latest_Strawberry.wav", "Strawberry", stock("strawberry")),
+    ("watermelon", "watermelon", "Latest_watermelon.wav", "Watermelon", stock("watermelon")),
 )
 ANIMALS = (
-    ("Camel", "camel", "Latest_Voice_camel.mp3", "Camel", from_set("camel")),
-    ("Latest_Cat", "cat", "Latest_Voice_cat.mp3", "Cat", from_set("cat")),
-    ("Cow", "cow", "Latest_Voice_cow.mp3", "Cow", from_set("cow")),
-    ("Dog", "dog", "Latest_Voice_dog.mp3", "Dog", from_set("dog")),
-    ("Elephant", "elephant", "Latest_Voice_elephant.mp3", "Elephant", from_set("elephant")),
-    ("Horse", "horse", "Latest_Voice_horse.mp3", "Horse", from_set("horse")),
-    ("Lion", "lion", "Latest_Voice_lion.mp3", "Lion", from_set("lion")),
-    ("Latest_Monkey", "monkey", "Latest_Voice_monkey.mp3", "Monkey", from_set("monkey")),
-    ("Latest_Zibra", "zibra", "Latest_Voice_zebra.mp3", "Zebra", from_set("zebra")),
+    ("Camel", "camel", "Latest_Voice_camel.mp3", "Camel", stock("camel")),
+    ("Latest_Cat", "cat", "Latest_Voice_cat.mp3", "Cat", stock("cat")),
+    ("Cow", "cow", "Latest_Voice_cow.mp3", "Cow", stock("cow")),
+    ("Dog", "dog", "Latest_Voice_dog.mp3", "Dog", stock("dog")),
+    ("Elephant", "elephant", "Latest_Voice_elephant.mp3", "Elephant", stock("elephant")),
+    ("Horse", "horse", "Latest_Voice_horse.mp3", "Horse", stock("horse")),
+    ("Lion", "lion", "Latest_Voice_lion.mp3", "Lion", stock("lion")),
+    ("Latest_Monkey", "monkey", "Latest_Voice_monkey.mp3", "Monkey", stock("monkey")),
+    ("Latest_Zibra", "zibra", "Latest_Voice_zebra.mp3", "Zebra", stock("zebra")),
 )
 INSTRUMENTS = (
-    ("bell", "bell", "Latest_Voice_Music_1.wav", "Bell", from_set("bell")),
-    ("drum", "drum", "Latest_Voice_Music_2.mp3", "Drum", from_set("drum")),
-    ("guitar", "guitar", "Latest_Voice_Music_3.mp3", "Guitar", from_set("guitar")),
+    ("bell", "bell", "Latest_Voice_Music_1.wav", "Bell", stock("bell")),
+    ("drum", "drum", "Latest_Voice_Music_2.mp3", "Drum", stock("drum")),
+    ("guitar", "guitar", "Latest_Voice_Music_3.mp3", "Guitar", stock("guitar")),
     ("harmonium", "harmonium", "Latest_Voice_Music_4.mp3", "Harmonium", instruments.harmonium()),
     ("organ", "organ", "Latest_Voice_Music_5.mp3", "Organ", instruments.organ()),
     ("piano", "piano", "Latest_Voice_Music_6.mp3", "Piano", instruments.piano()),
     ("tuba", "tuba", "Latest_Voice_Music_7.mp3", "Tuba", instruments.tuba()),
-    ("violin", "violin", "Latest_Voice_Music_8.wav", "Violin", from_set("violin")),
+    ("violin", "violin", "Latest_Voice_Music_8.wav", "Violin", stock("violin")),
     ("xylophone", "xylophone", "Latest_Voice_Music_9.mp3", "Xylophone", instruments.xylophone()),
 )
 SHAPES = (
@@ -65,14 +68,14 @@ SHAPES = (
     ("Trigle", "trigle", "Latest_triangle.wav", "Triangle", signs.shape("Triangle", GREEN)),
 )
 VEGETABLES = (
-    ("Broccoli", "broccoli", "Latest_Broccoli.wav", "Broccoli", from_set("broccoli")),
-    ("Capsicum", "capsicum", "Latest_Capsicum.wav", "Capsicum", from_set("bell-pepper")),
-    ("Carrot", "carrot", "Latest_Carrot.wav", "Carrot", from_set("carrot")),
-    ("Eggplant", "eggplant", "Latest_Eggplant.wav", "Eggplant", from_set("eggplant")),
-    ("Lomen", "lemon", "Latest_Lomen.wav", "Lemon", from_set("lemon")),
-    ("Onion", "onion", "Latest_onion.wav", "Onion", from_set("onion")),
-    ("Potato", "potato", "Latest_Potato.wav", "Potato", from_set("potato")),
-    ("Tomato", "tomato", "Cetegory10_1.mp3", "Tomato", from_set("tomato")),
+    ("Broccoli", "broccoli", "Latest_Broccoli.wav", "Broccoli", stock("broccoli")),
+    ("Capsicum", "capsicum", "Latest_Capsicum.wav", "Capsicum", stock("bell-pepper")),
+    ("Carrot", "carrot", "Latest_Carrot.wav", "Carrot", stock("carrot")),
+    ("Eggplant", "eggplant", "Latest_Eggplant.wav", "Eggplant", stock("eggplant")),
+    ("Lomen", "lemon", "Latest_Lomen.wav", "Lemon", stock("lemon")),
+    ("Onion", "onion", "Latest_onion.wav", "Onion", stock("onion")),
+    ("Potato", "potato", "Latest_Potato.wav", "Potato", stock("potato")),
+    ("Tomato", "tomato", "Cetegory10_1.mp3", "Tomato", stock("tomato")),
     ("whiteRadish", "whiteradish", "Latest_White_Radish.wav", "White radish",
      things.white_radish()),
 )
@@ -80,29 +83,29 @@ VEGETABLES = (
 PAINTS = {"black": "#222226", "blue": "#2468E8", "brown": "#8A5530", "green": "#2DAE42",
           "orange": "#FF8A14", "purple": "#8B3FD1", "red": "#E8232A", "white": WHITE,
           "yellow": "#FFE01F"}
-COLOURS = tuple((name, name, f"Latest_{name}.wav", name.title(), signs.splash(paint))
-                for name, paint in PAINTS.items())
+COLOURS = tuple((name, name, f"Latest_{name}.wav", name.title(), signs.paint(colour))
+                for name, colour in PAINTS.items())
 BIRDS = (
     ("Bird_1", "Bird_11", "Latest_Voice_Sparrow.mp3", "Sparrow", birds.sparrow()),
     ("Bird_2", "Bird_22", "Latest_Voice_Kingfisher.mp3", "Kingfisher", birds.kingfisher()),
     ("Bird_3", "Bird_33", "Latest_Voice_Finch.mp3", "Finch", birds.finch()),
-    ("Bird_4", "Bird_44", "Latest_Voice_Peacock.mp3", "Peacock", from_set("peacock")),
+    ("Bird_4", "Bird_44", "Latest_Voice_Peacock.mp3", "Peacock", stock("peacock")),
     ("Bird_5", "Bird_55", "Latest_Voice_Pigeon.mp3", "Pigeon", birds.pigeon()),
     ("Bird_6", "Bird_66", "Latest_Voice_Heron.mp3", "Heron", birds.heron()),
-    ("Bird_7", "Bird_77", "Latest_Voice_Rooster.mp3", "Rooster", from_set("rooster")),
-    ("Bird_8", "Bird_88", "Latest_Voice_Parots.mp3", "Parrot", from_set("parrot")),
-    ("Bird_9", "Bird_99", "Latest_Voice_Owl.mp3", "Owl", from_set("owl")),
+    ("Bird_7", "Bird_77", "Latest_Voice_Rooster.mp3", "Rooster", stock("rooster")),
+    ("Bird_8", "Bird_88", "Latest_Voice_Parots.mp3", "Parrot", stock("parrot")),
+    ("Bird_9", "Bird_99", "Latest_Voice_Owl.mp3", "Owl", stock("owl")),
 )
 TOYS = (
-    ("Toy_1", "Toy_11", "Latest_Voice_Toy_1.wav", "Rocket", from_set("rocket")),
+    ("Toy_1", "Toy_11", "Latest_Voice_Toy_1.wav", "Rocket", stock("rocket")),
     ("Toy_2", "Toy_22", "Latest_Voice_Toy_2.wav", "Submarine", things.submarine()),
-    ("Toy_3", "Toy_33", "car.mp3", "Car", from_set("automobile", y=64)),
-    ("Toy_4", "Toy_44", "Latest_Voice_Toy_4.mp3", "Spaceship", from_set("flying-saucer")),
-    ("Toy_5", "Toy_55", "Latest_Voice_Toy_5.wav", "Helicopter", from_set("helicopter", y=70)),
-    ("Toy_6", "Toy_66", "Latest_Voice_Toy_6.mp3", "Ball", from_set("soccer-ball")),
-    ("Toy_7", "Toy_77", "Latest_Voice_Toy_7.mp3", "Truck", from_set("delivery-truck", y=84)),
-    ("Toy_8", "Toy_88", "Latest_Voice_Toy_8.mp3", "Boat", from_set("sailboat")),
-    ("Toy_9", "Toy_99", "Latest_Voice_Toy_9.mp3", "Airplane", from_set("small-airplane")),
+    ("Toy_3", "Toy_33", "car.mp3", "Car", stock("automobile", y=64)),
+    ("Toy_4", "Toy_44", "Latest_Voice_Toy_4.mp3", "Spaceship", stock("flying-saucer")),
+    ("Toy_5", "Toy_55", "Latest_Voice_Toy_5.wav", "Helicopter", stock("helicopter", y=70)),
+    ("Toy_6", "Toy_66", "Latest_Voice_Toy_6.mp3", "Ball", stock("soccer-ball")),
+    ("Toy_7", "Toy_77", "Latest_Voice_Toy_7.mp3", "Truck", stock("delivery-truck", y=84)),
+    ("Toy_8", "Toy_88", "Latest_Voice_Toy_8.mp3", "Boat", stock("sailboat")),
+    ("Toy_9", "Toy_99", "Latest_Voice_Toy_9.mp3", "Airplane", stock("small-airplane")),
 )
 
 # With the colour of their keys.
@@ -136,7 +139,7 @@ def sounds_of_things():
         yield f"Latest_{name}.wav", effect(noise, LONGEST_NOISE)
     yield "Cetegory5_5.mp3", effect(noises.INSTRUMENTS["organ"], 1.2)
     # The car goes the other way round: its name first, then the horn that a rhyme shares.
-    yield "Latest_car.wav", voice("Car.", LONGEST_NOISE)
+    yield "Latest_car.wav", voice("Car.", longest=LONGEST_NOISE)
 
 
 def files():
@@ -146,7 +149,7 @@ def files():
         for picture, key, sound, name, drawing in items:
             yield picture + ".png", on_display(drawing, 270 if picture in SHOWN_SMALL else 220)
             yield f"icon_{key}.png", on_key(drawing, colour)
-            spoken[sound] = voice(name + ".")
+            spoken[sound] = voice(name + ".", SLOWER_NAMES.get(name, PACE))
     yield from spoken.items()
     yield from numbers()
     yield from sounds_of_things()

@@ -2,7 +2,9 @@
 
 import math
 
-from kit.sounds import DRUMS, RATE, Mix, Notes, Synth, Wave, tune
+from kit.midi import (CHURCH_ORGAN, DRUMS, ELECTRIC_GUITAR, LOW_TOM, PIANO, REED_ORGAN, SNARE, TUBA,
+                      TUBULAR_BELLS, VIOLIN, XYLOPHONE)
+from kit.sounds import RATE, Mix, Notes, Synth, Wave, repeated, tune
 from kit.speech import Speech
 
 # The strength of each harmonic.
@@ -11,12 +13,8 @@ HOOT = (1, 0.22, 0.06)
 REED = (0.6, 1, 0.8, 0.55, 0.35, 0.2, 0.1)
 BRASS = (0.7, 1, 0.9, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12)
 
-PIANO, XYLOPHONE, TUBULAR_BELLS, CHURCH_ORGAN, REED_ORGAN, GUITAR = 0, 13, 14, 19, 20, 27
-VIOLIN, TUBA = 40, 58
-SNARE, LOW_TOM = 38, 45
 
-
-def _gliding(seconds, pitches, harmonics, waver):
+def gliding(seconds, pitches, harmonics, waver):
     count = round(seconds * RATE)
     edge = min(0.04, seconds / 4) * RATE
     rate, depth = waver
@@ -31,14 +29,10 @@ def _gliding(seconds, pitches, harmonics, waver):
 
 def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0)):
     """A tone that slides through the pitches, in hertz. A waver is a rate and a depth."""
-    return Wave(_gliding, seconds, pitches, harmonics, waver)
+    return Wave(gliding, seconds, pitches, harmonics, waver)
 
 
-def repeated(sound, times, step):
-    return Mix(*((i * step, sound) for i in range(times)))
-
-
-def spoken(call, effects, pace=0.85):
+def spoken(call, effects, pace):
     """The voice playing the animal, as a parent would."""
     return Speech(call, pace).through(effects)
 
@@ -77,7 +71,7 @@ INSTRUMENTS = {
     "Latest_bell": tune(TUBULAR_BELLS, (77, 77), 0.26, hold=0.5),
     "drum": Notes(DRUMS, ((0, 0.1, SNARE), (0.11, 0.1, SNARE), (0.22, 0.1, SNARE),
                           (0.42, 0.3, LOW_TOM))),
-    "guitar": tune(GUITAR, (48, 52, 55, 60, 64), 0.045, hold=0.7),
+    "guitar": tune(ELECTRIC_GUITAR, (48, 52, 55, 60, 64), 0.045, hold=0.7),
     "harmonium": tune(REED_ORGAN, (60, 62, 64, 67), 0.16, hold=0.2),
     "organ": tune(CHURCH_ORGAN, (48, 60, 64, 67, 72), 0.05, hold=0.55),
     "piano": tune(PIANO, (60, 64, 67, 72), 0.12, hold=0.35),
@@ -87,13 +81,14 @@ INSTRUMENTS = {
 }
 
 TOYS = {
-    "rocket": Mix((0, Synth("0.75 pinknoise lowpass 1500 fade q 0.15 0.75 0.35")),
+    "rocket": Mix((0, Synth("0.75 pinknoise highpass 120 lowpass 1500 fade q 0.15 0.75 0.35")),
                   (0, cry(0.75, (160, 300, 700, 1500)), -14)),
     "submarine": Mix((0, Synth("0.75 sine 1180 fade l 0.004 0.75 0.74")),
                      (0.22, Synth("0.5 sine 1180 fade l 0.004 0.5 0.49"), -9),
                      (0.36, repeated(cry(0.06, (350, 900)), 4, 0.09), -7)),
     "spaceship": cry(0.74, (500, 1100, 800, 1400), HOOT, (13, 0.16)),
-    "helicopter": Synth("0.75 pinknoise lowpass 900 tremolo 13 100 fade q 0.05 0.75 0.15"),
+    "helicopter": Synth("0.75 pinknoise highpass 120 lowpass 900 tremolo 13 100 "
+                        "fade q 0.05 0.75 0.15"),
     "ball": Mix(*((start, cry(0.13 - 0.02 * i, (150, 260, 430), HOOT), -3 * i)
                   for i, start in enumerate((0, 0.27, 0.47, 0.61)))),
     "truck": cry(0.74, (85, 145, 100, 180, 130), BRASS).through("tremolo 26 70"),

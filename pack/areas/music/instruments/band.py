@@ -3,12 +3,12 @@
 import math
 from typing import Callable, NamedTuple
 
-from kit.palette import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKY_BLUE, TEAL,
-                         WHITE, WOOD, YELLOW, darker, lighter)
+from kit.palette import (BLUE, CREAM, DARK_GOLD, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED,
+                         SKY_BLUE, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
 from kit.pictures import Picture
-from kit.svg import circle, clipped, ellipse, line, noto, path, place, polar, rect, star, turned
-
-from .shapes import DARK_GOLD, GOLD, shadow
+from kit.scenery import shadow
+from kit.svg import circle, ellipse, line, marked, noto, path, place, polar, rect, star, turned
+from kit.things import mallet
 
 WIDTH, HEIGHT = 380, 350
 SHOULDER = (36, -128)
@@ -21,7 +21,7 @@ TORSO = "M-36-152H36Q58-110 54-66Q52-44 0-44Q-52-44-54-66Q-58-110-36-152Z"
 def maraca():
     egg = ellipse(0, -52, 21, 26, RED)
     band = rect(-22, -61, 44, 17, YELLOW) + line("M-21-49l7-7 7 7 7-7 7 7 7-7 7 7", GREEN, 3)
-    return line("M0 14V-30", WOOD, 9) + egg + clipped(band, egg)
+    return line("M0 14V-30", WOOD, 9) + marked(egg, band)
 
 
 def tambourine():
@@ -35,8 +35,8 @@ def hand_bell():
     return line("M0 12V-24", RED, 9) + noto("bell", 0, -42, 58, degrees=180)
 
 
-def mallet():
-    return line("M0 16V-56", darker(WOOD), 7) + circle(0, -62, 15, BLUE) + circle(-5, -67, 4, WHITE)
+def blue_mallet():
+    return mallet((0, 16), (0, -62), 15, BLUE)
 
 
 def drumstick():
@@ -59,23 +59,23 @@ def empty():
 # How an arm moves. Given the beat in radians and the side, it gives the paw's place and the angle
 # of what it holds, both as for the arm on the right.
 
-def _swung(degrees, wrist):
+def swung(degrees, wrist):
     return polar(*SHOULDER, ARM, degrees), wrist
 
 
 def shaking(beat, side):
     swing = side * math.sin(beat)
-    return _swung(84 + 26 * swing, 24 + 20 * swing)
+    return swung(84 + 26 * swing, 24 + 20 * swing)
 
 
 def waving(beat, _):
     lift = math.cos(beat)
-    return _swung(76 + 24 * lift, 24 + 14 * lift)
+    return swung(76 + 24 * lift, 24 + 14 * lift)
 
 
 def drumming(beat, side):
     swing = side * math.sin(beat)
-    return _swung(82 + 24 * swing, 62 + 52 * swing)
+    return swung(82 + 24 * swing, 62 + 52 * swing)
 
 
 def clashing(beat, _):
@@ -107,7 +107,7 @@ PLAYERS = (
     Player("instrument_3_", 9, "cat-face", "#FFC022", PINK, TEAL,
            shaking, tambourine, empty, 1.1, tail="M40-56Q92-40 96-76"),
     Player("charcater_2_", 11, "pig-face", "#FFD3B0", GREEN, BLUE,
-           shaking, mallet, mallet, 0.95),
+           shaking, blue_mallet, blue_mallet, 0.95),
     Player("charcater1_", 13, "koala", "#B0B0B0", ORANGE, GREEN,
            waving, hand_bell, hand_bell, 1.1),
     Player("charcater2_", 10, "dog-face", "#D27856", TEAL, RED,
@@ -140,8 +140,7 @@ def arm(player, side, beat):
 
 def torso(player):
     stripes = "".join(rect(-60, y, 120, 7, lighter(player.shirt, 0.55)) for y in (-108, -93))
-    return path(TORSO, player.shirt) + clipped(stripes + rect(-60, -78, 120, 40, player.trousers),
-                                               path(TORSO, WHITE))
+    return marked(path(TORSO, player.shirt), stripes, rect(-60, -78, 120, 40, player.trousers))
 
 
 def pose(player, frame):

@@ -2,12 +2,12 @@
 
 from typing import NamedTuple
 
-from kit.palette import (BLUE, CREAM, GREEN, GREY, INK, ORANGE, RED, SILVER, SKY_BLUE, WHITE,
-                         YELLOW, darker, lighter)
-from kit.pictures import Drawing, Picture
-from kit.svg import circle, ellipse, line, path, place, polar, rect, star
+from kit.palette import (BLUE, CREAM, DARK_GOLD, GOLD, GREEN, GREY, INK, ORANGE, PALE_GOLD, RED,
+                         SILVER, SKY_BLUE, WHITE, YELLOW, darker, lighter)
+from kit.pictures import Drawing, centred
+from kit.svg import circle, edged_line, ellipse, line, path, place, rect, spokes, star
 
-from .shapes import DARK_GOLD, GOLD, PALE_GOLD, file_of, shine
+from .shapes import file_of, shine
 
 WIDTH, HEIGHT = 660, 392
 FLOOR = 372
@@ -51,7 +51,7 @@ PEDALS = ((332, 57), (260, 57))
 
 
 def chrome(data, width=6):
-    return line(data, darker(GREY), width + 3) + line(data, lighter(SILVER), width - 1)
+    return edged_line(data, lighter(SILVER), width - 1, darker(GREY))
 
 
 def upright_drum(colour, size):
@@ -74,8 +74,7 @@ def upright_drum(colour, size):
 
 
 def bass_drum(colour):
-    lugs = "".join("M%.1f %.1fL%.1f %.1f" % (*polar(0, 0, 52, angle), *polar(0, 0, 63, angle))
-                   for angle in range(22, 360, 45))
+    lugs = spokes(52, 63, range(22, 360, 45))
     return (circle(0, 0, 65, darker(colour)) + circle(0, 0, 62, colour)
             + circle(0, 0, 51, darker(CREAM, 0.2)),
             circle(0, 0, 50, CREAM) + star(0, 2, 29, colour, rounding=4) + star(0, 2, 14, YELLOW),
@@ -111,10 +110,6 @@ def drum_kit():
     groups["cymbals"] = "".join(place(cymbal(radius), x, HEIGHT - y) for x, y, radius in CYMBALS)
     groups["pedals"] = "".join(place(pedal(False), x, HEIGHT - y) for x, y in PEDALS)
     return Drawing(WIDTH, HEIGHT, groups)
-
-
-def centred(width, height, part):
-    return Picture(width, height, place(part, width / 2, height / 2))
 
 
 def files():

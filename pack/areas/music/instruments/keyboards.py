@@ -1,11 +1,12 @@
 """The xylophone and the piano."""
 
-from kit.palette import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, SILVER,
+from kit.palette import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, SILVER,
                          SKY_BLUE, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
 from kit.pictures import Drawing
 from kit.svg import circle, line, noto, path, place, polygon, rect, star
+from kit.things import quaver
 
-from .shapes import GOLD, file_of, knob, quaver
+from .shapes import file_of, knob
 
 # From right to left. Bars that play the same note have the same colour.
 BARS = tuple(zip((900, 785, 670, 555, 445, 333, 220, 110),

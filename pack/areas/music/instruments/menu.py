@@ -1,13 +1,11 @@
 """The menu's icons, each showing the very instrument that it opens."""
 
-from kit.palette import (BLUE, GRASS, GREEN, ORANGE, PINK, PURPLE, RED, SKY_BLUE, TEAL, WHITE, WOOD,
-                         YELLOW, darker)
-from kit.pictures import Picture
-from kit.svg import circle, clipped, line, noto, path, place, rect
-from kit.widgets import button, card, card_face
+from kit.palette import BLUE, GRASS, GREEN, ORANGE, PINK, PURPLE, RED, SKY_BLUE, TEAL, WHITE, YELLOW
+from kit.svg import noto, path, place, rect
+from kit.things import mallet, quaver, quaver_pair
+from kit.widgets import button, menu_card
 
 from . import drums, keyboards, strings, winds
-from .shapes import quaver, quaver_pair
 
 WIDTH, HEIGHT = 240, 220
 MORE_GAMES = "".join(rect(x, y, 15, 15, WHITE, 4) for x in (-17, 2) for y in (-17, 2))
@@ -24,8 +22,7 @@ def piano():
 
 
 def xylophone():
-    mallets = "".join(line(f"M{x} 34L{to} 70", darker(WOOD), 5) + circle(to, 70, 11, colour)
-                      for x, to, colour in ((58, 112, BLUE), (208, 160, PINK)))
+    mallets = mallet((58, 34), (112, 70), 11, BLUE) + mallet((208, 34), (160, 70), 11, PINK)
     return shown(keyboards.xylophone(), 0.2, y=138) + mallets
 
 
@@ -61,7 +58,6 @@ ICONS = ((RED, piano), (TEAL, xylophone), (YELLOW, guitar), (PINK, drum_kit), (P
 
 
 def files():
-    for number, (colour, scene) in enumerate(ICONS, 1):
-        picture = card(WIDTH, HEIGHT, colour) + clipped(scene(), card_face(WIDTH, HEIGHT))
-        yield f"Level_Screen_icon{number}.png", Picture(WIDTH, HEIGHT, picture)
+    for number, (colour, glimpse) in enumerate(ICONS, 1):
+        yield f"Level_Screen_icon{number}.png", menu_card(WIDTH, HEIGHT, colour, glimpse())
     yield "Level_Screen_more_button_2.png", button(MORE_GAMES, TEAL)

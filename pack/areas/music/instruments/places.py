@@ -1,23 +1,24 @@
 """The places where the instruments are played."""
 
-from kit.palette import (BLUE, CREAM, GRASS, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY, SKY_BLUE,
-                         TEAL, WHITE, WOOD, YELLOW, darker, lighter, mix)
-from kit.pictures import Picture, background
-from kit.scenery import HEIGHT, WIDTH, bush, cloud, flower, hill, meadow, sky, sun, tree, tuft
-from kit.svg import circle, ellipse, line, mirrored, noto, path, polygon, rect, star
+from kit.palette import (BLUE, CREAM, GRASS, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY_BLUE,
+                         TEAL, WHITE, YELLOW, darker, lighter, mix)
+from kit.pictures import HEIGHT, WIDTH, background, blank
+from kit.rooms import FLOORBOARDS, room, rug, striped_paper, window
+from kit.scenery import (bush, cloud, flowers, hill, meadow, rainbow, sky, sun, town_house, tree,
+                         tufts, twinkles)
+from kit.svg import both_sides, circle, ellipse, line, noto, path, polygon, rect
+from kit.things import quaver, quaver_pair
+from kit.water import ripples, shore, starfish
 
-from .shapes import file_of, quaver, quaver_pair
+from .shapes import file_of
 
 
-def floorboards(top, wood=lighter(WOOD, 0.45)):
+def stage(top, wood=FLOORBOARDS):
+    """Boards that run away from the audience."""
     seams = "".join(f"M{x} {top}L{WIDTH / 2 + (x - WIDTH / 2) * 1.4:g} {HEIGHT}"
                     for x in range(28, WIDTH, 90))
     return (rect(0, top, WIDTH, HEIGHT - top, wood) + line(seams, darker(wood, 0.08), 3)
             + rect(0, top - 6, WIDTH, 10, darker(wood, 0.12)))
-
-
-def twinkles(places, colour=WHITE):
-    return "".join(star(x, y, size, colour, rounding=size / 6) for x, y, size in places)
 
 
 def theatre():
@@ -30,31 +31,20 @@ def theatre():
                             opacity=0.25) for x, to in ((300, 420), (836, 860)))
     return background(
         sky(lighter(BLUE, 0.55), lighter(SKY_BLUE, 0.7)), beams,
-        twinkles(((240, 140, 15), (420, 116, 9), (590, 150, 13), (760, 112, 9), (900, 160, 15))),
-        floorboards(490), ellipse(568, 566, 500, 52, WHITE, opacity=0.3),
-        curtain, mirrored(curtain, WIDTH / 2))
+        twinkles((240, 140, 15), (420, 116, 9), (590, 150, 13), (760, 112, 9), (900, 160, 15)),
+        stage(490), ellipse(568, 566, 500, 52, WHITE, opacity=0.3),
+        both_sides(curtain, WIDTH / 2))
 
 
 def garden():
-    rainbow = "".join(circle(568, 520, 450 - 17 * i, "none", stroke=lighter(colour, 0.62),
-                             stroke_width=18) for i, colour in enumerate(RAINBOW[:5]))
-    flowers = ((36, 612, PINK), (120, 626, WHITE), (206, 600, ORANGE), (936, 606, WHITE),
-               (1020, 628, PINK), (1100, 604, PURPLE))
+    beds = ((36, 612, PINK), (120, 626, WHITE), (206, 600, ORANGE), (936, 606, WHITE),
+            (1020, 628, PINK), (1100, 604, PURPLE))
     return background(
-        sky(), rainbow, sun(1046, 130, 0.85), cloud(190, 130, 0.7), cloud(900, 110, 0.5),
+        sky(), rainbow(568, 520, 450), sun(1046, 130, 0.85),
+        cloud(190, 130, 0.7), cloud(900, 110, 0.5),
         hill(430, lighter(GRASS, 0.4), -26), tree(1110, 440, 0.8), bush(40, 440, 0.8),
-        hill(490, GRASS, 16), noto("butterfly", 130, 236, 44, 18),
-        *(flower(x, y, 0.9, colour) for x, y, colour in flowers),
-        *(tuft(x, y) for x, y in ((80, 580), (270, 620), (870, 622), (1060, 574))))
-
-
-def house(x, width, height, colour):
-    top = 500 - height
-    windows = "".join(rect(x + left, y, 20, 28, lighter(colour, 0.55), 5)
-                      for left in range(20, width - 30, 38) for y in range(top + 26, 460, 52))
-    roof = polygon([(x - 4, top), (x + width / 2, top - 40), (x + width + 4, top)],
-                   darker(colour, 0.08), 3)
-    return rect(x, top, width, height, colour) + roof + windows
+        hill(490, GRASS, 16), noto("butterfly", 130, 236, 44, 18), flowers(*beds),
+        tufts((80, 580), (270, 620), (870, 622), (1060, 574)))
 
 
 def evening_town():
@@ -66,32 +56,24 @@ def evening_town():
     return background(
         sky(mix(lighter(BLUE, 0.35), lighter(PURPLE, 0.35), 0.5), lighter(PINK, 0.6), height=500),
         noto("crescent-moon", 1010, 124, 92),
-        twinkles(((190, 110, 10), (340, 150, 7), (480, 96, 11), (760, 104, 8), (880, 150, 11),
-                  (1100, 210, 7)), CREAM),
-        *(house(*look) for look in skyline), floorboards(500, lighter(PURPLE, 0.72)))
+        twinkles((190, 110, 10), (340, 150, 7), (480, 96, 11), (760, 104, 8), (880, 150, 11),
+                 (1100, 210, 7), colour=CREAM),
+        *(town_house(left, 500, *look) for left, *look in skyline),
+        stage(500, lighter(PURPLE, 0.72)))
 
 
 def beach():
-    waves = "".join(f"M{x} {y}q14-12 28 0t28 0" for x, y in ((30, 350), (220, 382), (640, 344),
-                                                            (1040, 372)))
     return background(
         sky(height=330), sun(1040, 116, 0.8), cloud(330, 116, 0.7), cloud(720, 100, 0.5),
-        rect(0, 310, WIDTH, 200, lighter(SKY_BLUE, 0.3)), line(waves, WHITE, 4, opacity=0.7),
-        noto("sailboat", 236, 292, 76), hill(436, WHITE, 12), hill(448, "#FCEBC0", 12),
-        noto("spiral-shell", 330, 598, 46, -20), noto("crab", 900, 580, 70),
-        star(1050, 590, 22, lighter(ORANGE, 0.3), inner=0.42, rounding=5))
+        shore(310, 437), ripples((30, 350), (220, 382), (640, 344), (1040, 372)),
+        noto("sailboat", 236, 292, 76), noto("spiral-shell", 330, 598, 46, -20),
+        noto("crab", 900, 580, 70), starfish(1050, 590, lighter(ORANGE, 0.3)))
 
 
 def playroom():
-    wall = lighter(YELLOW, 0.75)
-    stripes = "".join(rect(x, 0, 50, 520, lighter(YELLOW, 0.62)) for x in range(-7, WIDTH, 100))
-    window = (rect(468, 66, 200, 170, SKY, 14) + cloud(530, 116, 0.42) + sun(622, 112, 0.36)
-              + rect(468, 66, 200, 170, "none", 14, stroke=WHITE, stroke_width=12)
-              + line("M568 66V236M468 156H668", WHITE, 8))
     return background(
-        rect(0, 0, WIDTH, HEIGHT, wall), stripes, window, floorboards(490),
-        ellipse(568, 578, 540, 54, lighter(TEAL, 0.55)),
-        ellipse(568, 578, 516, 43, "none", stroke=WHITE, stroke_width=4, stroke_dasharray="14 14"),
+        room(lighter(YELLOW, 0.62), 490, striped_paper()), window(472, 70, 192, 162),
+        rug(568, 578, 540, 54, lighter(TEAL, 0.55), lighter(TEAL, 0.85), lighter(TEAL, 0.55)),
         noto("potted-plant", 56, 456, 120), noto("teddy-bear", 1086, 474, 96))
 
 
@@ -112,8 +94,8 @@ def concert():
                   + circle(x, 72, 20, lighter(colour), stroke=lighter(INK, 0.4), stroke_width=7))
     return background(
         sky(lighter(PURPLE, 0.35), lighter(PINK, 0.55), height=320), lamps,
-        twinkles(((190, 250, 10), (300, 150, 9), (840, 170, 12), (1050, 130, 15), (950, 240, 8))),
-        floorboards(316, lighter(PURPLE, 0.7)), ellipse(560, 490, 430, 148, lighter(PURPLE, 0.5)),
+        twinkles((190, 250, 10), (300, 150, 9), (840, 170, 12), (1050, 130, 15), (950, 240, 8)),
+        stage(316, lighter(PURPLE, 0.7)), ellipse(560, 490, 430, 148, lighter(PURPLE, 0.5)),
         loudspeaker(84), loudspeaker(WIDTH - 84))
 
 
@@ -125,11 +107,11 @@ def music_room():
     for i, y in enumerate((68, 74, 52, 48, 66, 80, 74, 60)):
         shape, degrees = (quaver_pair, -10) if i % 2 else (quaver, 10)
         notes += shape(240 + 96 * i, y, 1.05, lighter(RAINBOW[i], 0.2), degrees)
-    flowers = ((34, 616, PINK), (310, 630, WHITE), (570, 626, ORANGE), (830, 630, PINK),
-               (1104, 614, PURPLE))
+    beds = ((34, 616, PINK), (310, 630, WHITE), (570, 626, ORANGE), (830, 630, PINK),
+            (1104, 614, PURPLE))
     return background(meadow(), cloud(40, 200, 0.6), cloud(1104, 330, 0.55), staff, notes,
-                      *(flower(x, y, 0.9, colour) for x, y, colour in flowers),
-                      *(tuft(x, y) for x, y in ((150, 620), (450, 612), (700, 618), (980, 622))))
+                      flowers(*beds),
+                      tufts((150, 620), (450, 612), (700, 618), (980, 622)))
 
 
 def files():
@@ -137,5 +119,5 @@ def files():
                         ("bg_5", evening_town), ("bg_6", concert), ("zylophonebg", beach)):
         yield file_of(name), scene()
     yield "Level_Screen_level_screen_instrumentbg.png", music_room()
-    # The stage is never seen. Its size is the frame in which the instruments are placed.
-    yield file_of("phone"), Picture(1010, 440, "")
+    # Its size is the frame in which the instruments are placed.
+    yield file_of("phone"), blank(1010, 440)

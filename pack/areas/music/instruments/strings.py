@@ -2,12 +2,13 @@
 
 import math
 
-from kit.palette import (BLUE, BROWN, CREAM, GREEN, GREY, INK, ORANGE, PINK, RAINBOW, RED, TEAL,
-                         WHITE, WOOD, YELLOW, darker, lighter)
-from kit.pictures import Drawing, Picture
-from kit.svg import circle, group, line, mirrored, path, place, rect, star
+from kit.palette import (BLUE, BROWN, CREAM, DARK_GOLD, GOLD, GREEN, GREY, INK, ORANGE, PALE_GOLD,
+                         PINK, RAINBOW, RED, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
+from kit.pictures import Drawing, Picture, centred
+from kit.svg import both_sides, circle, edged_line, group, line, path, place, rect, star, through
+from kit.things import quaver
 
-from .shapes import DARK_GOLD, GOLD, PALE_GOLD, file_of, horn, knob, pipe, quaver
+from .shapes import file_of, horn, knob, pipe
 
 LYRE_MIDDLE = 374
 LYRE_STRINGS = tuple(zip(range(200, 549, 58), RAINBOW))
@@ -31,13 +32,13 @@ def lyre_frame():
                  + line("M166 303Q374 284 582 303", lighter(TEAL, 0.45), 6)
                  + "".join(star(x, 329, 17 if x == LYRE_MIDDLE else 10, PALE_GOLD, rounding=2)
                            for x, _ in LYRE_STRINGS))
-    return pipe("M146 40H602", 20) + arm + mirrored(arm, LYRE_MIDDLE) + pegs + sound_box
+    return pipe("M146 40H602", 20) + both_sides(arm, LYRE_MIDDLE) + pegs + sound_box
 
 
 def lyre_string(x, colour, swing=0):
     def cord(reach, **style):
         data = f"M{x} 44Q{x + 2 * reach} 168 {x} 292"
-        return group(line(data, WHITE, 17), line(data, colour, 11), **style)
+        return group(edged_line(data, colour, 11, WHITE, 3), **style)
 
     blur = cord(-swing, opacity=0.45) + cord(0, opacity=0.3) if swing else ""
     return blur + cord(swing) + knob(x + swing, 168, 10 if swing else 17, colour)
@@ -85,8 +86,7 @@ def string_ends(side):
 
 def string_holder(side):
     ends = list(string_ends(side))
-    bar = "M%.1f %.1fL%.1f %.1f" % (*ends[0], *ends[-1])
-    return line(bar, DARK_GOLD, 28) + line(bar, GOLD, 22)
+    return edged_line(through([ends[0], ends[-1]]), GOLD, 22, DARK_GOLD, 3)
 
 
 def guitar():
@@ -119,7 +119,6 @@ def files():
 
     yield file_of("instrument_6"), guitar().whole("body")
     for name, bent in (("stick_normal", False), ("stick_bend", True)):
-        string = place(guitar_string(bent), STRING_LENGTH / 2, STRING_HEIGHT / 2)
-        yield file_of(name), Picture(STRING_LENGTH, STRING_HEIGHT, string)
+        yield file_of(name), centred(STRING_LENGTH, STRING_HEIGHT, guitar_string(bent))
     for name, lit in (("button", False), ("button_off", True)):
         yield file_of(name), Picture(64, 64, tune_button(32, 32, lit))

@@ -1,11 +1,11 @@
 """The trumpet and the saxophone."""
 
-from kit.palette import (BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, WHITE, darker,
-                         lighter, mix)
-from kit.pictures import Drawing, Picture
+from kit.palette import (BLUE, DARK_GOLD, GOLD, GREEN, INK, ORANGE, PALE_GOLD, PINK, PURPLE, RED,
+                         SILVER, TEAL, WHITE, darker, lighter, mix)
+from kit.pictures import Drawing, centred
 from kit.svg import circle, ellipse, line, path, place, rect, star
 
-from .shapes import BORE, DARK_GOLD, GOLD, PALE_GOLD, file_of, horn, knob, pipe, shine
+from .shapes import BORE, file_of, horn, knob, pipe, shine
 
 EDGED = {"stroke": DARK_GOLD, "stroke_width": 4}
 
@@ -84,7 +84,7 @@ def files():
     for number, (x, _) in enumerate(VALVES, 1):
         yield file_of(f"button_{number}"), drawing.cut(number, at=(x, 190), anchor=(0.5, 0),
                                                        size=(100, 112))
-    yield file_of("button_white"), Picture(160, 160, place(shine(78), 80, 80))
+    yield file_of("button_white"), centred(160, 160, shine(78))
 
     drawing = saxophone()
     yield file_of("instrument_Main_1"), drawing.whole("body")

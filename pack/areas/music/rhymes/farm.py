@@ -1,12 +1,12 @@
 """The farmyard of the first rhyme. Its right half is kept pale and empty for the black words."""
 
-from kit.palette import (BROWN, CREAM, FAR_GRASS, GRASS, ORANGE, PINK, RED, SKY_BLUE, WHITE, WOOD,
-                         darker, lighter, mix)
-from kit.pictures import SCREEN, Picture, background
-from kit.scenery import bush, cloud, flower, hill, sky, sun, tree, tuft
+from kit.palette import (BROWN, FAR_GRASS, GRASS, ORANGE, PINK, RED, SKY_BLUE, WHITE, WOOD, darker,
+                         lighter, mix)
+from kit.pictures import HEIGHT, WIDTH, background, blank, centred
+from kit.scenery import barn, bush, cloud, fence, flowers, hill, sky, sun, tree, tufts
 from kit.svg import blurred, circle, clipped, ellipse, line, noto, path, place, rect, turned
 
-BARN = lighter(RED, 0.25)
+PAINT = lighter(RED, 0.25)
 ROOF = lighter(BROWN, 0.2)
 SAIL_REACH = 104
 
@@ -16,7 +16,7 @@ def mill():
     wall = lighter(WOOD, 0.6)
     return (path("M-62 0L-48-112H48L62 0Z", wall)
             + path("M30 0L26-112H48L62 0Z", darker(wall, 0.06))
-            + path("M-56-108C-56-204 56-204 56-108Z", BARN) + rect(-61, -114, 122, 10, ROOF, 5)
+            + path("M-56-108C-56-204 56-204 56-108Z", PAINT) + rect(-61, -114, 122, 10, ROOF, 5)
             + path("M-16 0V-26A16 16 0 0 1 16-26V0Z", ROOF)
             + circle(0, -72, 11, lighter(SKY_BLUE), stroke=ROOF, stroke_width=4))
 
@@ -26,22 +26,7 @@ def sails():
             + line("M13.5-103V-27M0-84H27M0-65H27M0-46H27", WOOD, 2)
             + line(f"M0 0V{-SAIL_REACH}", BROWN, 6))
     cross = "".join(turned(sail, 45 + 90 * quarter, 0, 0) for quarter in range(4))
-    return Picture(224, 224, place(cross + circle(0, 0, 12, BROWN) + circle(0, 0, 5, WOOD),
-                                   112, 112))
-
-
-def barn():
-    return (path("M-70 0V-72L-46-116 0-138 46-116 70-72V0Z", BARN)
-            + line("M-77-66L-49-118 0-141 49-118 77-66", ROOF, 10)
-            + rect(-32, -62, 64, 60, darker(BARN, 0.1), stroke=CREAM, stroke_width=5)
-            + line("M-32-62L32-2M32-62L-32-2", CREAM, 5)
-            + circle(0, -98, 14, lighter(SKY_BLUE), stroke=CREAM, stroke_width=5))
-
-
-def fence(left, right, y):
-    return (line(f"M{left} {y - 28}H{right}M{left} {y - 12}H{right}", lighter(WOOD, 0.1), 6)
-            + "".join(path(f"M{x - 5} {y}v-36l5-7 5 7v36Z", lighter(WOOD, 0.35))
-                      for x in range(left + 8, right, 28)))
+    return centred(224, 224, cross + circle(0, 0, 12, BROWN) + circle(0, 0, 5, WOOD))
 
 
 def pond():
@@ -53,20 +38,21 @@ def pond():
 
 def yard():
     haze = blurred(rect(612, 96, 490, 440, WHITE, 90, opacity=0.62), 34)
-    flowers = ((22, 630, PINK), (226, 622, WHITE), (272, 634, ORANGE), (924, 630, PINK))
+    beds = ((22, 630, PINK), (226, 622, WHITE), (272, 634, ORANGE), (924, 630, PINK))
     return background(
         sky(), sun(540, 104, 0.7), cloud(110, 82, 0.55), cloud(410, 92, 0.55),
         hill(312, FAR_GRASS, 14), bush(556, 322, 0.55), tree(24, 326, 0.7),
-        place(mill(), 274, 322), place(barn(), 462, 322, 0.95),
-        hill(352, mix(GRASS, FAR_GRASS, 0.25), -8), fence(-4, 590, 362), haze,
+        place(mill(), 274, 322), barn(462, 322, 0.95, PAINT),
+        hill(352, mix(GRASS, FAR_GRASS, 0.25), -8),
+        fence(-4, 590, 362, 0.7, lighter(WOOD, 0.4)), haze,
         place(pond(), 640, 600), noto("baby-chick", 780, 606, 40),
         noto("front-facing-baby-chick", 824, 608, 42), noto("hatching-chick", 872, 608, 42),
-        *(flower(x, y, 0.8, colour) for x, y, colour in flowers),
-        *(tuft(x, y) for x, y in ((240, 566), (540, 500), (20, 440), (536, 628), (130, 630))))
+        flowers(*beds, scale=0.8),
+        tufts((240, 566), (540, 500), (20, 440), (536, 628), (130, 630)))
 
 
 def files():
     yield "Rymes_2_screen_area.png", yard()
     yield "Rymes_2_house_fan_animation.png", sails()
-    # Never seen: the characters of every rhyme hang on it.
-    yield "johny_Dummy.png", Picture(*SCREEN, "")
+    # The characters of every rhyme hang on it.
+    yield "johny_Dummy.png", blank(WIDTH, HEIGHT)

@@ -2,11 +2,10 @@
 
 import math
 
+from kit.faces import cheek, eye, eyelid, pair
 from kit.palette import INK, ORANGE, PINK, RED, SILVER, WHITE, YELLOW, darker, lighter, mix
-from kit.pictures import Drawing, Picture
-from kit.svg import circle, clipped, ellipse, line, path, place, rect
-
-from .features import both_sides, cheek, edged, eye, eyelid, limb
+from kit.pictures import Drawing, blank
+from kit.svg import both_sides, circle, clipped, edged, edged_line, ellipse, line, path, place, rect
 
 MIDDLE, TOP = (0.5, 0.5), (0.5, 1)
 HOOF = "#5C4A4F"
@@ -50,7 +49,7 @@ def sheep():
     head = (path("M-25-6C-25-32 25-32 25-6C25 12 20 32 0 32S-25 12-25-6Z", SHEEP_SKIN,
                  stroke=edge, stroke_width=2)
             + ellipse(0, 19, 15, 11.5, lighter(SHEEP_SKIN, 0.45))
-            + both_sides(lambda side: eye(11 * side, 0, 4.2) + cheek(17 * side, 10, 5))
+            + pair(eye, 0, 0, 11, 4.2) + pair(cheek, 0, 10, 17, 5)
             + path("M-5 12h10q0 5-5 6-5-1-5-6Z", HOOF)
             + line("M0 17v3M-7 21q4 5 7-1 3 6 7 1", HOOF, 1.8))
     return Drawing(196, 140, {
@@ -91,24 +90,22 @@ def cow():
     def on_head(part):
         return place(part, 153, 47, degrees=-20)
 
-    horns = both_sides(lambda side: place(
-        path("M7-26Q14-34 12-45Q26-38 19-20Z", HORN, stroke=darker(HORN), stroke_width=2),
-        flip=side < 0))
+    horns = both_sides(
+        path("M7-26Q14-34 12-45Q26-38 19-20Z", HORN, stroke=darker(HORN), stroke_width=2))
     skull = "M-28-4C-28-38 28-38 28-4L29 22H-29Z"
     head = (horns + path(skull, WHITE, stroke=COAT_EDGE, stroke_width=2)
             + path("M-13-27Q0-37 13-27Q12-16 5-19Q0-12-5-19Q-12-16-13-27Z", PATCH)
             + ellipse(0, 24, 33, 20, MUZZLE, stroke=darker(MUZZLE, 0.14), stroke_width=2)
-            + both_sides(lambda side: eye(13 * side, -5, 4.6)
-                         + ellipse(12 * side, 17, 3, 4, darker(MUZZLE, 0.35)))
+            + pair(eye, 0, -5, 13, 4.6) + both_sides(ellipse(12, 17, 3, 4, darker(MUZZLE, 0.35)))
             + line("M-13 29Q0 39 13 29", HOOF, 2.5))
     return Drawing(204, 178, {
-        "body_tail": (limb("M41 60Q25 60 26 90", WHITE, COAT_EDGE, 4)
+        "body_tail": (edged_line("M41 60Q25 60 26 90", WHITE, 4, COAT_EDGE)
                       + path("M26 84C14 96 20 108 26 113C33 108 37 94 26 84Z", PATCH)),
         "body": cow_body(),
         "face": on_head(head),
         "left_ear": place(ear(30, PATCH, PATCH), 124.5, 40, degrees=-22, flip=True),
         "right_ear": place(ear(30, PATCH, PATCH), 169, 25, degrees=-18),
-        "closeeye": on_head(both_sides(lambda side: eyelid(13 * side, -5, 4.6, WHITE))),
+        "closeeye": on_head(pair(eyelid, 0, -5, 13, 4.6, WHITE)),
     })
 
 
@@ -130,8 +127,8 @@ def pig():
     snout = mix(PIGSKIN, PINK, 0.6)
     head = (ellipse(0, 0, 46, 41, PIGSKIN, stroke=PIG_EDGE, stroke_width=2.5)
             + ellipse(2, 8, 18, 13, snout, stroke=PIG_EDGE, stroke_width=2)
-            + both_sides(lambda side: eye(2 + 19 * side, -12, 5) + cheek(1 + 32 * side, 10, 8)
-                         + ellipse(2 + 6.5 * side, 8, 3, 4.5, darker(snout, 0.4)))
+            + pair(eye, 2, -12, 19, 5) + pair(cheek, 1, 10, 32, 8)
+            + pair(ellipse, 2, 8, 6.5, 3, 4.5, darker(snout, 0.4))
             + line("M-10 27Q2 35 14 27", INK, 2.5))
     pricked_ear = (path("M-9 1Q-19-17 0-31Q19-17 9 1", PIGSKIN, stroke=PIG_EDGE, stroke_width=2.5)
                    + path("M-4-2Q-10-13 0-22Q10-13 4-2Z", snout))
@@ -140,7 +137,7 @@ def pig():
         "body": (far_legs + edged(trunk, PIGSKIN, PIG_EDGE, 2.5) + spots
                  + trotter(35, 162) + trotter(101, 162)),
         "face": on_head(head),
-        "closeeye": on_head(both_sides(lambda side: eyelid(2 + 19 * side, -12, 5, PIGSKIN))),
+        "closeeye": on_head(pair(eyelid, 2, -12, 19, 5, PIGSKIN)),
         "left_ear": place(pricked_ear, 128, 37, degrees=-18),
         "right_ear": place(pricked_ear, 171.5, 42.5, degrees=42),
     })
@@ -169,7 +166,7 @@ def files():
     for number, drawing, joints, frame in ((1, cow(), COW_JOINTS, "dummy_1"),
                                            (2, sheep(), SHEEP_JOINTS, "2_dummy"),
                                            (3, pig(), PIG_JOINTS, "3_dummy")):
-        yield f"Rymes_2_animal_{frame}.png", Picture(drawing.width, drawing.height, "")
+        yield f"Rymes_2_animal_{frame}.png", blank(drawing.width, drawing.height)
         for name, (at, anchor) in joints.items():
             yield f"Rymes_2_animal_{number}_{name}.png", drawing.cut(name, at=at, anchor=anchor)
     yield "Rymes_2_animal_dummy_closeeye.png", cow().cut("closeeye", at=(102, 89))

@@ -1,11 +1,11 @@
 """Old MacDonald, who pats his tummy and thumps the ground with his hay fork."""
 
+from kit.faces import cheek, eye, eyelid, pair
 from kit.palette import (BLUE, BROWN, GREY, ORANGE, RED, SKINS, WHITE, WOOD, YELLOW, darker,
                          lighter, mix)
 from kit.pictures import Drawing
-from kit.svg import circle, clipped, ellipse, line, path, place, rect
-
-from .features import both_sides, cheek, edged, eye, eyelid, limb
+from kit.svg import (both_sides, circle, clipped, edged, edged_line, ellipse, line, marked, path,
+                     place, rect)
 
 MIDLINE = 72
 SKIN = mix(SKINS[0], SKINS[1], 0.4)
@@ -36,12 +36,12 @@ def head():
 
     moustache = path("M0 15C8 8 16 18 26 15C24 27 8 28 0 21C-8 28-24 27-26 15C-16 18-8 8 0 15Z",
                      WHITE, stroke=BEARD_EDGE, stroke_width=1.5)
-    return (both_sides(lambda side: circle(41 * side, 2, 8, SKIN_EDGE))
+    return (both_sides(circle(41, 2, 8, SKIN_EDGE))
             + ellipse(0, 0, 40, 42, SKIN) + edged(beard, WHITE, BEARD_EDGE, 1.5)
             + path("M-11 23C-11 42 11 42 11 23Z", darker(RED, 0.4))
             + ellipse(0, 34, 5.5, 3, lighter(RED, 0.3)) + moustache
-            + both_sides(lambda side: eye(16 * side, -5, 4.8) + cheek(25 * side, 7, 7)
-                         + line(f"M{9 * side} -18q{8 * side}-5 {16 * side} 1", WHITE, 4.5))
+            + pair(eye, 0, -5, 16, 4.8) + pair(cheek, 0, 7, 25, 7)
+            + both_sides(line("M9-18q8-5 16 1", WHITE, 4.5))
             + ellipse(0, 8, 9, 7.5, mix(SKIN, RED, 0.25)) + hat())
 
 
@@ -53,19 +53,22 @@ def clothes():
             + rect(4, 243, 60, 8, darker(BROWN, 0.4), 4))
     leg = boot + path("M-1 126H53L45 208H4Z", BLUE) + rect(2, 200, 46, 14, lighter(BLUE, 0.35), 5)
     strap = line("M24-2L21 40", BLUE, 10) + circle(21, 42, 5, YELLOW)
-    return (both_sides(lambda side: place(leg, flip=side < 0))
-            + path(shirt, RED) + clipped(checks, path(shirt, WHITE))
+    return (both_sides(leg) + marked(path(shirt, RED), checks)
             + path("M-29 34H29Q30 70 50 76Q58 100 52 134H-52Q-58 100-50 76Q-30 70-29 34Z", BLUE)
-            + both_sides(lambda side: place(strap, flip=side < 0))
+            + both_sides(strap)
             + path("M-15 56H15V70Q15 82 0 82T-15 70Z", lighter(BLUE, 0.2), stroke=SEAM,
                    stroke_width=2)
             + rect(15, 162, 22, 22, ORANGE, 4, stroke=WHITE, stroke_width=1.5,
                    stroke_dasharray="2 4"))
 
 
-def fist(x, y, degrees, flip=False):
+def sleeve(course):
+    return edged_line(course, RED, 20, darker(RED))
+
+
+def fist(x, y, degrees):
     return place(rect(-13, -12, 27, 25, SKIN, 11, stroke=SKIN_EDGE, stroke_width=2)
-                 + line("M5-4h8M5 4h8", SKIN_EDGE, 2), x, y, degrees=degrees, flip=flip)
+                 + line("M5-4h8M5 4h8", SKIN_EDGE, 2), x, y, degrees=degrees)
 
 
 def farmer():
@@ -74,10 +77,9 @@ def farmer():
     return Drawing(180, 396, {
         "man": place(clothes(), MIDLINE, 140) + on_head(head()),
         "fork": fork,
-        "left_hand": limb("M34 158Q12 180 15 198T40 222", RED, darker(RED), 20) + fist(48, 224, 15),
-        "right_hand": (limb("M110 156Q116 204 144 204", RED, darker(RED), 20)
-                       + fist(153, 203, -4)),
-        "eyelids": on_head(both_sides(lambda side: eyelid(16 * side, -5, 4.8, SKIN))),
+        "left_hand": sleeve("M34 158Q12 180 15 198T40 222") + fist(48, 224, 15),
+        "right_hand": sleeve("M110 156Q116 204 144 204") + fist(153, 203, -4),
+        "eyelids": on_head(pair(eyelid, 0, -5, 16, 4.8, SKIN)),
     })
 
 

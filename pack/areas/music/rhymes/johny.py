@@ -3,12 +3,11 @@
 His upper arms belong to his body, and the scene puts a forearm on each elbow for every pose.
 """
 
+from kit.faces import eye, eyelid, pair
 from kit.palette import (BLUE, GREY, ORANGE, PINK, RED, SILVER, SKINS, WHITE, YELLOW, darker,
                          lighter, mix)
-from kit.pictures import Drawing, Picture
-from kit.svg import circle, clipped, ellipse, line, path, place, rect, star
-
-from .features import both_sides, eye, eyelid, limb
+from kit.pictures import Drawing, blank, centred
+from kit.svg import both_sides, circle, edged_line, ellipse, line, marked, path, place, rect, star
 
 FRAME = (328, 402)
 FACE = (184, 186)
@@ -33,35 +32,28 @@ MOUTHS = {
 
 
 def face():
-    def big_eye(side):
-        x = 92 + 30 * side
-        return eye(x, 116, 10) + circle(x + 3.5, 121, 1.8, WHITE)
-
-    def ear(side):
-        return (circle(92 + 76 * side, 122, 14, SKIN, stroke=SKIN_EDGE, stroke_width=2)
-                + circle(92 + 78 * side, 122, 6.5, darker(SKIN, 0.12)))
-
+    eyes = pair(eye, 92, 116, 30, 10) + pair(circle, 95.5, 121, 30, 1.8, WHITE)
+    ear = (circle(16, 122, 14, SKIN, stroke=SKIN_EDGE, stroke_width=2)
+           + circle(14, 122, 6.5, darker(SKIN, 0.12)))
     hair = (path("M17 112C0 56 36 18 84 18Q80 8 70 5Q94 0 102 16Q110 6 124 8Q116 14 116 21"
                  "C160 28 180 68 167 112Q154 96 152 72Q136 76 122 60Q108 78 82 70Q88 66 90 58"
                  "Q62 80 32 74Q30 98 17 112Z", HAIR)
             + line("M46 50Q58 36 78 33", lighter(HAIR, 0.2), 5))
-    head = (both_sides(ear)
+    head = (both_sides(ear, 92)
             + path("M18 104C18 14 166 14 166 104C170 160 136 185 92 185S14 160 18 104Z", SKIN,
                    stroke=SKIN_EDGE, stroke_width=2)
-            + both_sides(big_eye)
-            + both_sides(lambda side: ellipse(92 + 50 * side, 141, 13, 10, BLUSH))
+            + eyes + pair(ellipse, 92, 141, 50, 13, 10, BLUSH)
             + line("M86 135Q92 141 98 135", darker(SKIN, 0.3), 3) + hair)
     return Drawing(*FACE, {
         "head": head,
-        "eyelids": both_sides(lambda side: eyelid(92 + 30 * side, 116, 10, SKIN)),
+        "eyelids": pair(eyelid, 92, 116, 30, 10, SKIN),
         "eyebrow": line("M52 94Q63 87 74 94", HAIR, 4.5),
     })
 
 
 def mouth(outline, teeth):
     inside = ellipse(0, 18, 14, 11, mix(PINK, RED, 0.4)) + rect(-12, -16, 24, teeth + 16, WHITE, 4)
-    return Picture(56, 48, place(path(outline, MOUTH) + clipped(inside, path(outline, WHITE))
-                                 + line(outline, MOUTH, 2), 28, 24))
+    return centred(56, 48, marked(path(outline, MOUTH), inside) + line(outline, MOUTH, 2))
 
 
 def trunk():
@@ -70,7 +62,7 @@ def trunk():
            + line("M72 336Q54 347 33 344", lighter(BLUE, 0.35), 8))
     jumper = "M-30 202H30Q50 206 50 240L54 290Q0 302-54 290L-50 240Q-50 206-30 202Z"
     arms = "M-36 222L-76 252M36 222L76 252"
-    return (both_sides(lambda side: place(leg, flip=side < 0))
+    return (both_sides(leg)
             + line(arms, JUMPER_EDGE, 36) + path(jumper, JUMPER, stroke=JUMPER_EDGE, stroke_width=4)
             + line(arms, JUMPER, 32) + path(jumper, JUMPER)
             + line("M-51 289Q0 301 51 289", YELLOW, 9)
@@ -86,7 +78,7 @@ def hand(fingers):
 
 def forearm(length, held):
     """Points upwards from its elbow at the origin."""
-    return (place(held, 0, -length) + limb(f"M0 0V{12 - length}", JUMPER, JUMPER_EDGE, 20)
+    return (place(held, 0, -length) + edged_line(f"M0 0V{12 - length}", JUMPER, 20, JUMPER_EDGE)
             + circle(0, 1, 12.5, JUMPER) + rect(-13, -length - 2, 26, 10, YELLOW, 4))
 
 
@@ -116,7 +108,7 @@ def boy():
 def files():
     head, figure = face(), boy()
     pictures = {
-        "dummy_2": Picture(*FRAME, ""),
+        "dummy_2": blank(*FRAME),
         "boy_body_facepart1": head.whole("head"),
         "closeeye_boy": head.cut("eyelids", at=(92, 10)),
         "boy_left_eyebrow": head.cut("eyebrow", at=(63, 93)),

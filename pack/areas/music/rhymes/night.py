@@ -1,32 +1,20 @@
 """The night of the second rhyme: a sleeping village, the moon, and a bear asleep in its curve."""
 
-import random
-
+from kit.faces import cheek, pair, shut_eye
 from kit.palette import (BLUE, CREAM, INK, NIGHT, ORANGE, PINK, PURPLE, SKY_BLUE, TEAL, WHITE, WOOD,
                          YELLOW, darker, lighter, mix)
 from kit.particles import Particles
-from kit.pictures import Picture, background, frames
-from kit.scenery import cloud, hill, sky
-from kit.svg import (blurred, circle, ellipse, line, path, place, polygon, rect, star, text,
-                     without)
-
-from .features import both_sides, cheek, shut_eye
+from kit.pictures import WIDTH, Picture, background, frames
+from kit.scenery import cloud, fir, hill, scattered, sky
+from kit.svg import (blurred, both_sides, circle, ellipse, line, path, place, polygon, rect,
+                     sparkle, star, text, without)
 
 MOONLIGHT = lighter(YELLOW, 0.55)
 FUR = darker(WOOD, 0.08)
 FIELD = (560, 320)
 
 
-def scattered(seed, columns, rows, width, height):
-    """One point in each cell of a grid, so that none crowd together, and a size from 0 to 1."""
-    luck = random.Random(seed)
-    for column in range(columns):
-        for row in range(rows):
-            yield ((column + 0.2 + 0.6 * luck.random()) * width / columns,
-                   (row + 0.2 + 0.6 * luck.random()) * height / rows, luck.random())
-
-
-def house(x, y, scale, colour):
+def cottage(x, y, scale, colour):
     wall = mix(colour, NIGHT, 0.55)
     return place(rect(10, -58, 8, 20, darker(wall, 0.3)) + rect(-24, -34, 48, 40, wall)
                  + polygon([(-28, -34), (0, -56), (28, -34)], darker(wall, 0.3), 2)
@@ -34,27 +22,22 @@ def house(x, y, scale, colour):
                  + rect(4, -22, 13, 28, darker(wall, 0.3), 3), x, y, scale)
 
 
-def fir(x, y, scale):
-    return place(polygon([(0, -58), (12, -34), (6, -34), (18, -8), (3, -8), (3, 4), (-3, 4),
-                          (-3, -8), (-18, -8), (-6, -34), (-12, -34)],
-                         mix(TEAL, NIGHT, 0.62), 2), x, y, scale)
-
-
 def village():
     far_stars = "".join(circle(x, y, 0.8 + size, WHITE, opacity=0.5)
-                        for x, y, size in scattered(1, 16, 7, 1136, 560)
+                        for x, y, size in scattered(1, 16, 7, WIDTH, 560)
                         if not (650 < x < 1110 and y > 80))
-    houses = ((70, 604, 0.9, PINK), (150, 598, 0.75, SKY_BLUE), (386, 606, 0.85, ORANGE),
-              (660, 622, 0.85, PINK), (744, 626, 0.7, SKY_BLUE))
-    firs = ((20, 606, 0.8), (330, 606, 0.8), (444, 612, 0.7), (604, 620, 0.8), (806, 628, 0.7),
-            (840, 632, 0.85))
+    cottages = ((70, 604, 0.9, PINK), (150, 598, 0.75, SKY_BLUE), (386, 606, 0.85, ORANGE),
+                (660, 622, 0.85, PINK), (744, 626, 0.7, SKY_BLUE))
+    firs = ((20, 610, 0.36), (330, 610, 0.36), (444, 616, 0.32), (604, 624, 0.36), (806, 632, 0.32),
+            (840, 636, 0.38))
+    needles = mix(TEAL, NIGHT, 0.62)
     mist = lighter(mix(NIGHT, BLUE, 0.4), 0.3)
     return background(
         sky(darker(NIGHT, 0.45), mix(NIGHT, mix(BLUE, PURPLE, 0.5), 0.42)), far_stars,
         cloud(520, 118, 0.8, mist, 0.3), cloud(60, 420, 0.7, mist, 0.3),
         cloud(590, 360, 0.55, mist, 0.25),
-        hill(590, mix(NIGHT, TEAL, 0.12), -18), *(house(*each) for each in houses),
-        *(fir(*each) for each in firs), hill(616, mix(NIGHT, TEAL, 0.24), 14))
+        hill(590, mix(NIGHT, TEAL, 0.12), -18), *(cottage(*each) for each in cottages),
+        *(fir(*each, needles, needles) for each in firs), hill(616, mix(NIGHT, TEAL, 0.24), 14))
 
 
 def moon():
@@ -70,10 +53,10 @@ def bear(breath):
     pale = lighter(FUR, 0.55)
     cap = (path("M-24-12Q-18-42 12-40Q34-38 42-12Q30-24 22-22L24-12Z", SKY_BLUE)
            + line("M-23-13Q0-24 23-13", WHITE, 8) + circle(42, -9, 6.5, WHITE))
-    ears = both_sides(lambda side: circle(23 * side, -14, 9, FUR) + circle(24 * side, -14, 4, pale))
+    ears = both_sides(circle(23, -14, 9, FUR) + circle(24, -14, 4, pale))
     head = (ears + ellipse(0, 0, 26, 23, FUR) + ellipse(0, 10, 11, 9, pale)
             + ellipse(0, 6, 4, 3, INK) + ellipse(0, 14, 1.6 + breath, 1.2 + 1.6 * breath, INK)
-            + both_sides(lambda side: shut_eye(12 * side, -2, 4) + cheek(18 * side, 8, 4.5)) + cap)
+            + pair(shut_eye, 0, -2, 12, 4) + pair(cheek, 0, 8, 18, 4.5) + cap)
     blanket = (path(f"M-24 32Q-4 {8 - 4 * breath} 22 {14 - 5 * breath}Q42 20 56 22Q62 40 50 52"
                     "Q34 66 8 62Q-18 58-24 32Z", PINK)
                + "".join(star(*at, 4.5, CREAM) for at in ((2, 48), (22, 34), (26, 53), (44, 36))))
@@ -97,12 +80,12 @@ def files():
     yield "Twinkle_moon.png", moon()
     yield from frames("Twinkle_slipping_{}.png", 200, 180, map(sleeper, range(4)))
     yield "Twinkle_bg_animation_pattern.png", Picture(*FIELD, "".join(
-        star(x, y, 5 + 6 * size, WHITE, 4, 0.3, opacity=0.8)
+        sparkle(x, y, 5 + 6 * size, WHITE, opacity=0.8)
         for x, y, size in clear_of_the_moon(2, 6, 3)))
     yield "Twinkle_yellow_dot.png", Picture(*FIELD, "".join(
         circle(x, y, 2 + 2 * size, YELLOW) for x, y, size in clear_of_the_moon(3, 7, 4)))
     # Faint and fading, since they also drift behind the words.
     yield "BG_Star.plist", Particles(
-        "particle_star.png", count=36, duration=3, lifespan=(3, 0.8), speed=(60, 35),
+        "star", count=36, duration=3, lifespan=(3, 0.8), speed=(60, 35),
         spread=(420, 240), size=(6, 3), finish_size=(30, 8), tilt=40, spin=200,
         colour=(0.75, 0.82, 1), colour_variance=(0.25, 0.1, 0), alpha=(0.9, 0))

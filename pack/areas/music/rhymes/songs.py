@@ -1,10 +1,8 @@
 """Our arrangements of the three traditional tunes. The lead plays one note to each syllable."""
 
-from kit.sounds import Mix, Notes, Score, song
-
-PIANO, CELESTA, GLOCKENSPIEL, MUSIC_BOX, XYLOPHONE = 0, 8, 9, 10, 13
-GUITAR, BASS, HARP, STRINGS, TUBA = 24, 32, 46, 48, 58
-CLARINET, FLUTE, BANJO, APPLAUSE = 71, 73, 105, 126
+from kit.midi import (BANJO, BASS, CELESTA, CLARINET, FLUTE, GLOCKENSPIEL, HARP, MUSIC_BOX,
+                      NYLON_GUITAR, PIANO, STRINGS, TUBA, XYLOPHONE)
+from kit.sounds import Mix, Score, applause, song
 
 
 def sung(bars):
@@ -63,7 +61,7 @@ def old_macdonald():
         had_a_farm("D"), and_on_his_farm, noises, had_a_farm(),
         played('"G"B B "D"A A | "G"G z G z |\n%%MIDI gchordoff\n[G,DG]4 |'))
     return arrangement(sections, "G", 192, lead=CLARINET, shine=XYLOPHONE, interlude=BANJO,
-                       chords=GUITAR, bass=BASS, rhythm="fcfc")
+                       chords=NYLON_GUITAR, bass=BASS, rhythm="fcfc")
 
 
 def twinkle():
@@ -76,8 +74,7 @@ def twinkle():
                         lead=FLUTE, shine=CELESTA, interlude=MUSIC_BOX, chords=HARP, bass=STRINGS,
                         rhythm="fhihfhih")
     beats_before_the_cheer = 2 * 14 * 4 + 1
-    cheer = Notes(APPLAUSE, ((0, 3, 60),))
-    return Mix((0, music), (beats_before_the_cheer * 60 / tempo, cheer, -5))
+    return Mix((0, music), (beats_before_the_cheer * 60 / tempo, applause(3), -5))
 
 
 def johny():
@@ -87,7 +84,7 @@ def johny():
         sung('"D"A A "G"G2 | "D"F F "A"E2 | "D"A/A/ A "G"G2 | "A"F E "D"D2 |'),
         played('"G"B/A/G/B/ "D"A/G/F/A/ | "A"G/F/E/A/ "D"D z |'))
     return arrangement(4 * stanza, "D", 155, lead=PIANO, shine=GLOCKENSPIEL, interlude=XYLOPHONE,
-                       chords=GUITAR, bass=TUBA, rhythm="fzczfzcz")
+                       chords=NYLON_GUITAR, bass=TUBA, rhythm="fzczfzcz")
 
 
 def files():

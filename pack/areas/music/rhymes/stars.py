@@ -1,30 +1,25 @@
 """The dancing star of the second rhyme. All its layers are centred on its body."""
 
+from kit.faces import cheek, eye, pair, shut_eye
 from kit.palette import ORANGE, PINK, RED, SKY_BLUE, WHITE, YELLOW, darker, lighter, mix
-from kit.pictures import Picture, frames
-from kit.svg import circle, clipped, ellipse, line, path, place, rect, star
-
-from .features import both_sides, cheek, eye, shut_eye
+from kit.pictures import centred, frames
+from kit.svg import both_sides, circle, ellipse, line, marked, path, place, rect, sparkle, star
 
 BODY = (106, 98)
 LIMB = mix(YELLOW, ORANGE, 0.6)
 MOUTH = darker(RED, 0.4)
 
 
-def layer(size, part):
-    return Picture(*size, place(part, size[0] / 2, size[1] / 2))
-
-
 def layers(pattern, size, parts):
     for number, part in enumerate(parts, 1):
-        yield pattern.format(number), layer(size, part)
+        yield pattern.format(number), centred(*size, part)
 
 
 def body():
     return (star(0, 4, 44, LIMB, inner=0.6, rounding=8)
             + star(0, 4, 44, YELLOW, inner=0.6, rounding=5.5)
             + line("M-3-35L-12-23", lighter(YELLOW, 0.7), 4)
-            + both_sides(lambda side: cheek(21 * side, 9, 6)))
+            + pair(cheek, 0, 9, 21, 6))
 
 
 def hands(elbow, wrist, degrees):
@@ -32,7 +27,7 @@ def hands(elbow, wrist, degrees):
              + line("M-4-7L-6-15M0-8V-17M4-7L6-15M-4-3L-11-6", WHITE, 4.6))
     arm = (line("M28 8Q%d %d %d %d" % (*elbow, *wrist), LIMB, 5.5)
            + place(glove, *wrist, degrees=degrees))
-    return both_sides(lambda side: place(arm, flip=side < 0))
+    return both_sides(arm)
 
 
 def legs(left_kick, right_kick):
@@ -48,22 +43,22 @@ def eyes(glance=0, left=eye, right=eye):
 
 
 def singing(outline):
-    return path(outline, MOUTH) + clipped(ellipse(0, 24, 7, 5.5, PINK), path(outline, WHITE))
+    return marked(path(outline, MOUTH), ellipse(0, 24, 7, 5.5, PINK))
 
 
 def light(step):
     """Sparkles that fly up and to the left, out of the picture's lower right corner."""
     colour = (WHITE, lighter(YELLOW), lighter(PINK), lighter(SKY_BLUE))[step]
     along = 32 - 6 * step
-    return (star(along, along, (6, 9, 11, 7)[step], colour, 4, 0.35, 0.5)
+    return (sparkle(along, along, (6, 9, 11, 7)[step], colour, rounding=0.5)
             + circle(along + 9, along - 8 - step, 1.8, colour)
             + circle(along - 8 - step, along + 9, 1.8, colour))
 
 
 def files():
-    yield "Twinkle_star-face.png", layer(BODY, body())
-    yield "Twinkle_hand_animation_up.png", layer((170, 98), hands((58, 18), (63, -6), 15))
-    yield "Twinkle_hand_animation_down.png", layer((170, 98), hands((50, 8), (58, 22), 135))
+    yield "Twinkle_star-face.png", centred(*BODY, body())
+    yield "Twinkle_hand_animation_up.png", centred(170, 98, hands((58, 18), (63, -6), 15))
+    yield "Twinkle_hand_animation_down.png", centred(170, 98, hands((50, 8), (58, 22), 135))
     yield from layers("Twinkle_leg_animation_{}.png", (130, 150),
                       (legs(0, 0), legs(32, -4), legs(12, 12), legs(-4, 32)))
     yield from layers("Twinkle_eye_{}.png", BODY,

@@ -3,13 +3,11 @@
 import math
 
 from kit.palette import GREY, INK, SILVER, WHITE, darker, lighter, mix
-from kit.pictures import Drawing, Picture
-from kit.svg import circle, clipped, group, line, outlined, path, place, rect, silhouette, without
+from kit.pictures import Drawing, Picture, blank
+from kit.svg import circle, clipped, edged_line, group, line, path, place, rect, without
 
 CENTRE, FOOT, TOP = (0.5, 0.5), (0.5, 0), (0.5, 1)
 STEEL = mix(GREY, INK, 0.4)
-SHADOW = "#1B1926"
-SEAM = "#77739A"
 
 
 def upside_down(part, height=0):
@@ -28,15 +26,13 @@ class Blueprint(Drawing):
         return self.cut(*names, at=at, at_least=at_least)
 
     def shadow(self):
-        """The vehicle in black, with a faint seam around each part to show where it goes."""
-        parts = "".join(outlined(silhouette(part, SHADOW), 2.5, SEAM)
-                        for part in self.groups.values())
+        """Cut back to the vehicle's own outline, so that no seam shows around a placed part."""
         outside = without(rect(0, 0, self.width, self.height, WHITE), self.body())
-        return Picture(self.width, self.height, without(parts, outside))
+        return Picture(self.width, self.height, without(self.silhouette(3), outside))
 
     def carrier(self, taller_by=0):
-        """The unseen body that the parts ride on as they drive off. Only its size counts."""
-        return Picture(self.width, self.height + taller_by, "")
+        """The unseen body that the parts ride on as they drive off."""
+        return blank(self.width, self.height + taller_by)
 
 
 def sprite(part, at, size, anchor=CENTRE):
@@ -93,7 +89,7 @@ def disc(x, y, radius, colour):
 
 
 def tube(data, colour, width):
-    return line(data, edge_of(colour), width + 5) + line(data, colour, width)
+    return edged_line(data, colour, width, edge_of(colour), 2.5)
 
 
 def pin(x, y, radius=10):

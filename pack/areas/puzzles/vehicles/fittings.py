@@ -4,7 +4,7 @@ import math
 
 from kit.palette import (BLUE, CREAM, GREY, INK, ORANGE, RED, SILVER, SKY, WHITE, YELLOW, darker,
                          lighter, mix)
-from kit.svg import circle, clipped, ellipse, line, noto, path, place, polar, rect, turned
+from kit.svg import circle, ellipse, line, marked, noto, path, place, polar, rect, turned
 
 from .blueprint import STEEL, box, disc, edge_of, painted, pin, rounded, tube, upside_down
 
@@ -67,8 +67,7 @@ def window(outline, x, y, driver=None, size=68):
         shoulders = box(x - 0.4 * size, y - 1.4 * size, x + 0.4 * size, y - 0.3 * size, 22)
         inside += (path(shoulders, BLUE) + place(upside_down(noto(driver, 0, 0, size)), x, y)
                    + place(STEERING_WHEEL, x + 0.5 * size, y - 0.46 * size, degrees=30))
-    return (path(outline, GLASS) + clipped(inside, path(outline, WHITE))
-            + line(outline, STEEL, 4))
+    return marked(path(outline, GLASS), inside) + line(outline, STEEL, 4)
 
 
 def handle(x, y):
@@ -84,7 +83,7 @@ def hazard_band(left, right, y, height):
     stripes = "".join(path(f"M{x} {y}h14l{height} {height}h-14Z", INK)
                       for x in range(left - height, right, 28))
     band = rect(left, y, right - left, height, YELLOW)
-    return band + clipped(stripes, band)
+    return marked(band, stripes)
 
 
 def headlamp(x, y):
@@ -118,11 +117,11 @@ def ram(start, end, width=14):
             + tube("M%g %gL%g %g" % (*start, *middle), STEEL, width))
 
 
-def ladder(length, width, rungs, colour=SILVER):
+def ladder(length, width, rungs):
     """Lying along the x axis from the origin."""
     steps = "".join(f"M{length * (i + 0.5) / rungs:.1f} {-width / 2}v{width}" for i in range(rungs))
     rails = f"M0 {-width / 2}h{length}M0 {width / 2}h{length}"
-    return tube(steps, colour, 5) + tube(rails, colour, 7)
+    return tube(steps, SILVER, 5) + tube(rails, SILVER, 7)
 
 
 def wheel_arch(x, y, radius):

@@ -8,8 +8,6 @@ from .blueprint import STEEL, Blueprint, box, disc, edge_of, painted, pin, round
 from .fittings import (beacon, chassis, fuel_tank, hazard_band, ladder, tail_lamp, truck_cab, wheel,
                        window)
 
-SAND = lighter(WOOD, 0.3)
-
 
 def mixer_drum():
     shell = rounded(26, (-172, -44, 6), (-50, -104), (84, -104), (146, -58), (146, 58), (84, 104),
@@ -87,9 +85,10 @@ def pipe_truck():
 
 
 def tipper():
-    pebbles = "".join(ellipse(x, y, 7, 5, darker(SAND, 0.2)) for x, y in (
+    sand = lighter(WOOD, 0.3)
+    pebbles = "".join(ellipse(x, y, 7, 5, darker(sand, 0.2)) for x, y in (
         (118, 292), (168, 306), (204, 292), (228, 318), (268, 300), (312, 306), (352, 291)))
-    heap = painted("M56 270Q110 316 160 318Q226 350 290 322Q356 320 410 270Z", SAND, pebbles)
+    heap = painted("M56 270Q110 316 160 318Q226 350 290 322Q356 320 410 270Z", sand, pebbles)
     tub = rounded(10, (58, 146), (440, 146), (446, 272), (16, 272))
     ribs = "".join(painted(box(x, 168, x + 56, 246, 10), darker(ORANGE, 0.1), shade=-6)
                    for x in range(76, 400, 72))

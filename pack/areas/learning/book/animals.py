@@ -1,12 +1,14 @@
 """The animals of the alphabet book. Most are pictures of the set, with a limb or two moved."""
 
+from kit.faces import laughing_eye
 from kit.palette import BROWN, GREEN, INK, PINK, SKY_BLUE, WHITE, YELLOW, darker, lighter
 from kit.pictures import from_set
-from kit.scenery import flower, tuft
+from kit.scenery import flower, tufts
 from kit.svg import (circle, ellipse, line, noto, noto_body, path, place, polygon, rect, turned,
                      without)
+from kit.water import bubbles, seaweed
 
-from .book_parts import FLOOR, MIDDLE, SIZE, animation, bent, lawn, standing
+from .parts import FLOOR, MIDDLE, SIZE, animation, bent, lawn, standing
 
 # The set's own colours, for what is painted over its pictures.
 CAT_FUR, ELEPHANT_HIDE, GOAT_PATCH, MONKEY_FUR, MONKEY_SKIN = (
@@ -14,7 +16,7 @@ CAT_FUR, ELEPHANT_HIDE, GOAT_PATCH, MONKEY_FUR, MONKEY_SKIN = (
 
 
 def closed_eye(x, y, radius, fur):
-    return circle(x, y, radius, fur) + line(f"M{x - 3.5} {y + 1}q3.5-5 7 0", INK, 1.8)
+    return circle(x, y, radius, fur) + laughing_eye(x, y + 1, 3.2)
 
 
 def cat(purring):
@@ -51,13 +53,10 @@ def elephant(spraying):
 
 def fish(flicked):
     body = turned(noto_body("tropical-fish"), 7 if flicked else -5, 50, 64)
-    bubbles = ((24, 104, 7), (38, 70, 10), (26, 34, 13)) if flicked else ((22, 128, 5), (28, 96, 8))
-    sway = 9 if flicked else -9
-    weeds = "".join(line(f"M{x} 270q{sway} {-rise} 0 {-2 * rise}t0 {-2 * rise}", GREEN, 7)
-                    for x, rise in ((30, 14), (48, 9), (236, 9), (254, 15)))
+    breath = ((24, 104, 7), (38, 70, 10), (26, 34, 13)) if flicked else ((22, 128, 5), (28, 96, 8))
+    weeds = "".join(seaweed(x, 272, 0.55, sway=7 if flicked else -7) for x in (36, 246))
     return (weeds + standing(body, 1.9, MIDDLE + 12 - 6 * flicked, FLOOR - 6)
-            + "".join(circle(x, y, radius, WHITE, fill_opacity=0.6, stroke=SKY_BLUE, stroke_width=3)
-                      for x, y, radius in bubbles))
+            + bubbles(*breath, rim=darker(SKY_BLUE, 0.1)))
 
 
 def goat(chewing):
@@ -67,7 +66,8 @@ def goat(chewing):
                 + closed_eye(51.6, 47.6, 4.3, GOAT_PATCH))
     mouthful = turned(line("M24 61Q14 56 6 60M24 61Q14 62 8 68M24 61Q18 66 16 73", GREEN, 2.6),
                       22 if chewing else 0, 24, 61)
-    return lawn() + standing(body + mouthful, 2, MIDDLE + 4, FLOOR + 4) + tuft(44, 252, 1.3)
+    return (lawn() + standing(body + mouthful, 2, MIDDLE + 4, FLOOR + 4)
+            + tufts((44, 252), scale=1.3))
 
 
 def monkey(moment):

@@ -9,17 +9,13 @@ MIDDLE = SIZE / 2
 FLOOR = 256
 
 
-def animation(pattern, draw, count, first=1):
+def animation(pattern, draw, count):
     """The files of `draw(0)` to `draw(count - 1)`."""
-    return frames(pattern, SIZE, SIZE, map(draw, range(count)), first)
+    return frames(pattern, SIZE, SIZE, map(draw, range(count)))
 
 
 def lawn():
     return ellipse(MIDDLE, FLOOR - 8, 134, 28, GRASS)
-
-
-def shadow(half_width, x=MIDDLE):
-    return ellipse(x, FLOOR, half_width, half_width / 9, INK, opacity=0.13)
 
 
 def standing(body, scale, x=MIDDLE, y=FLOOR, degrees=0):

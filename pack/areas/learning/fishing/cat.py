@@ -1,9 +1,10 @@
 """The hungry cat: its round window, and the nineteen frames in which it eats a fish."""
 
+from kit.faces import cheek, eye, laughing_eye, pair
 from kit.palette import (CREAM, INK, ORANGE, PINK, RED, SKY_BLUE, TEAL, WHITE, YELLOW, darker,
                          lighter, mix)
-from kit.pictures import Picture, frames
-from kit.svg import blurred, circle, clipped, ellipse, line, mirrored, path, place, turned
+from kit.pictures import centred, frames
+from kit.svg import blurred, both_sides, circle, ellipse, line, marked, path, place, turned
 
 FUR = mix(YELLOW, ORANGE, 0.45)
 STRIPE = mix(ORANGE, RED, 0.25)
@@ -11,26 +12,21 @@ THROAT = darker(RED, 0.55)
 WIDTH, HEIGHT = 640, 720
 
 
-def both_sides(part):
-    return part + mirrored(part, 0)
-
-
-# The head is drawn around the origin, in a square of 160 units.
 def head():
+    """Around the origin, in a square of 160 units."""
     ear = (path("M18-46Q36-70 54-72Q63-50 57-20Z", FUR)
            + path("M31-44Q40-58 50-61Q54-48 52-34Z", lighter(PINK, 0.3)))
     outline = path("M0-52C38-52 64-26 64 8C64 42 36 60 0 60S-64 42-64 8C-64-26-38-52 0-52Z", FUR)
     markings = (line("M0-54V-36", STRIPE, 7)
                 + both_sides(line("M15-54L13-40M66-8L54-5", STRIPE, 6)))
-    return both_sides(ear) + outline + clipped(markings, outline)
+    return both_sides(ear) + marked(outline, markings)
 
 
 def open_eyes(size=1):
-    eye = ellipse(0, 0, 8, 10, INK) + circle(-2.5, -4, 3, WHITE) + circle(3, 3.5, 1.4, WHITE)
-    return place(eye, -27, -14, size) + place(eye, 27, -14, size)
+    return pair(eye, 0, -14, 27, 8.2 * size)
 
 
-HAPPY_EYES = both_sides(line("M18-11Q27-24 36-11", INK, 4))
+HAPPY_EYES = pair(laughing_eye, 0, -11, 27, 8.5)
 SMILE = both_sides(line("M0 2V8Q8 20 18 10", INK, 3.2))
 
 
@@ -39,14 +35,13 @@ def gaping(depth):
     outline = path(f"M0 7Q{width / 2} 16 {width} 8C{width + 6} {12 + depth * 1.3} "
                    f"{-width - 6} {12 + depth * 1.3} {-width} 8Q{-width / 2} 16 0 7Z", THROAT)
     tongue = ellipse(0, 11 + depth, width * 0.7, depth * 0.4, PINK)
-    return outline + clipped(tongue, outline) + line("M0 2V8", INK, 3.2)
+    return marked(outline, tongue) + line("M0 2V8", INK, 3.2)
 
 
 def chewing(side, drop):
     """One cheek is full, and the jaw is on its way down or up."""
-    cheek = (circle(46, 24, 23, FUR) + line("M33 14Q27 25 34 36", STRIPE, 2.5)
-             + circle(48, 22, 10, PINK, opacity=0.6))
-    return (place(cheek, flip=side < 0) + line("M0 2V10", INK, 3.2)
+    bulge = circle(46, 24, 23, FUR) + line("M33 14Q27 25 34 36", STRIPE, 2.5) + cheek(48, 22, 11)
+    return (place(bulge, flip=side < 0) + line("M0 2V10", INK, 3.2)
             + ellipse(3 * side, 14 + drop, 12 - drop, 2 + drop, THROAT))
 
 
@@ -56,7 +51,7 @@ def licking(degrees):
 
 
 def cat(eyes, mouth, tilt=0):
-    muzzle = ellipse(0, 22, 32, 26, CREAM) + both_sides(circle(44, 10, 9, PINK, opacity=0.5))
+    muzzle = ellipse(0, 22, 32, 26, CREAM) + pair(cheek, 0, 10, 44, 10)
     whiskers = both_sides(line("M52 14L75 9M52 22L75 25", darker(FUR, 0.55), 2.2))
     nose = path("M-7-5Q0-8 7-5Q6 2 0 4Q-6 2-7-5Z", darker(PINK, 0.15))
     face = head() + muzzle + mouth + whiskers + nose + eyes
@@ -85,9 +80,8 @@ def window():
     dots = "".join(circle(x, y, 3, WHITE) for x, y in
                    ((-23, 52), (0, 56), (23, 52), (-10, 68), (10, 68)))
     shoulders = ellipse(0, 90, 62, 68, FUR) + path("M-46 29Q-36 71 0 80Q36 71 46 29Z", RED) + dots
-    return Picture(286, 282, place(
-        circle(0, 4, 103, darker(TEAL)) + circle(0, 0, 103, TEAL) + pane + clipped(shoulders, pane),
-        143, 141))
+    return centred(286, 282, circle(0, 4, 103, darker(TEAL)) + circle(0, 0, 103, TEAL)
+                   + marked(pane, shoulders))
 
 
 def files():

@@ -3,9 +3,10 @@
 from kit.palette import (BROWN, CREAM, GREEN, INK, LIME, ORANGE, PINK, RED, WHITE, WOOD, YELLOW,
                          darker, lighter, mix)
 from kit.pictures import from_set
-from kit.svg import circle, clipped, ellipse, line, path, place, polar, turned, without
+from kit.scenery import shadow
+from kit.svg import circle, ellipse, line, marked, path, place, polar, turned, without
 
-from .book_parts import FLOOR, MIDDLE, SIZE, animation, shadow
+from .parts import FLOOR, MIDDLE, SIZE, animation
 
 
 def scoop(x, y, colour):
@@ -27,8 +28,7 @@ def ice_cream(helpings):
               + circle(135, 23, 3.5, WHITE, opacity=0.7))
     courses = (scoop(140, 146, lighter(PINK, 0.15)), scoop(140, 112, lighter(BROWN, 0.1)),
                scoop(140, 78, lighter(YELLOW, 0.55)), sprinkles + cherry)
-    return (cone + clipped(line(waffle, darker(WOOD, 0.18), 3), cone)
-            + "".join(courses[:helpings + 1]))
+    return marked(cone, line(waffle, darker(WOOD, 0.18), 3)) + "".join(courses[:helpings + 1])
 
 
 def orange_half(x, y, degrees):
@@ -43,14 +43,13 @@ def orange(moment):
     """A cut half rolls away from the whole fruit."""
     dimples = "".join(circle(x, y, 2.6, darker(ORANGE, 0.18))
                       for x, y in ((30, -60), (50, -48), (32, -42), (-56, 30), (-42, 48)))
-    whole = (circle(0, 0, 92, mix(ORANGE, RED, 0.25))
-             + clipped(circle(-9, -10, 92, ORANGE), circle(0, 0, 92, WHITE)) + dimples
+    whole = (marked(circle(0, 0, 92, mix(ORANGE, RED, 0.25)), circle(-9, -10, 92, ORANGE)) + dimples
              + line("M-68-22Q-60-54-34-66", WHITE, 11, opacity=0.5)
              + path("M2-92Q16-136 70-122Q52-82 2-92Z", GREEN) + line("M6-94Q30-112 54-116", LIME, 3)
              + line("M0-86Q0-102-8-112", BROWN, 9))
     x = MIDDLE - 20 * moment
     half_x = MIDDLE + 30 + 19 * moment
-    return (shadow(84, x) + shadow(50, half_x) + place(whole, x, FLOOR - 92)
+    return (shadow(x, FLOOR, 84) + shadow(half_x, FLOOR, 50) + place(whole, x, FLOOR - 92)
             + orange_half(half_x, FLOOR - 66, 17 * moment))
 
 
@@ -59,7 +58,7 @@ def watermelon(bites):
     skin = ellipse(MIDDLE, 72, 92, 68, lighter(GREEN, 0.12))
     stripes = "".join(line(f"M48 72Q{MIDDLE} {72 + bow} 232 72", darker(GREEN, 0.35), 10)
                       for bow in (-112, -56, 0, 56, 112))
-    whole = (line("M230 72q16-4 16-20", BROWN, 6) + skin + clipped(stripes, skin)
+    whole = (line("M230 72q16-4 16-20", BROWN, 6) + marked(skin, stripes)
              + line("M72 44Q86 24 110 18", WHITE, 7, opacity=0.45))
 
     def half_disc(radius, colour):

@@ -3,7 +3,7 @@
 from kit.palette import (BLUE, CREAM, GREEN, INK, LIME, ORANGE, PINK, PURPLE, RED, TEAL, WHITE,
                          YELLOW, darker, lighter)
 from kit.pictures import Picture
-from kit.svg import circle, clipped, ellipse, group, line, mirrored, path
+from kit.svg import circle, ellipse, group, line, marked, mirrored, path
 
 WIDTH, HEIGHT = 200, 140
 
@@ -59,8 +59,7 @@ def fish(body, colour, tail, fins, fin_colour, pattern):
     return (group(path(outline, fin_colour), path(fins, fin_colour), stroke=fin_edge,
                   stroke_width=2.5)
             + line(ribs, fin_edge, 2.5)
-            + path(body, colour) + clipped(skin, path(body, WHITE))
-            + line(body, darker(colour, 0.25), 2.5)
+            + marked(path(body, colour), skin) + line(body, darker(colour, 0.25), 2.5)
             + ellipse(100, 70, 35, 31, CREAM, stroke=darker(colour, 0.12), stroke_width=2)
             + face(colour))
 

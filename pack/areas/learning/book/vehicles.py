@@ -5,10 +5,9 @@ from functools import partial
 from kit.palette import GREY, INK, TEAL, WHITE, darker, lighter
 from kit.pictures import Picture
 from kit.scenery import cloud
-from kit.svg import (circle, clipped, ellipse, line, noto_body, polar, polygon, rect, turned,
-                     without)
+from kit.svg import circle, ellipse, line, marked, noto_body, polar, polygon, rect, turned, without
 
-from .book_parts import MIDDLE, SIZE, animation, standing
+from .parts import MIDDLE, SIZE, animation, standing
 
 ROTOR = "#5E6367"
 
@@ -46,7 +45,7 @@ def driving(body, wheels, moment):
                     for x, y in wheels for bolt in range(3))
     puff = cloud(246 + 4 * moment, 212 - 12 * moment, 0.16 + 0.05 * moment, opacity=1)
     lift, tilt = ((0, 0), (4, 1), (1, -1))[moment]
-    return (road + clipped(dashes, road) + cloud(50 + 80 * moment, 26, 0.4) + puff
+    return (marked(road, dashes) + cloud(50 + 80 * moment, 26, 0.4) + puff
             + standing(body + bolts, 1.86, MIDDLE - 16, 244 - lift, tilt))
 
 

@@ -5,7 +5,8 @@ stays clear for the paint. On a 4:3 window the lowest 35 units lie outside the b
 """
 
 from kit.pictures import Picture
-from kit.svg import circle, element, ellipse, group, line, mirrored, path, place, polar, rect
+from kit.svg import (both_sides, circle, edged_line, element, ellipse, group, line, path, place,
+                     polar, rect)
 
 WIDTH, HEIGHT = 720, 700
 DRAWN, CLEAR = "#FFFFFF", "#000000"
@@ -21,7 +22,7 @@ def ball(x, y, radius):
 
 
 def stalk(data, width=26):
-    return line(data, DRAWN, width + 2 * THICK) + line(data, CLEAR, width)
+    return edged_line(data, CLEAR, width, DRAWN, THICK)
 
 
 def leaf(x, y, length, degrees):
@@ -35,7 +36,7 @@ def leaf(x, y, length, degrees):
 def face(x, y, scale=1, degrees=0):
     eye = ellipse(-70, 0, 19, 25, DRAWN) + circle(-75, -9, 7, CLEAR)
     cheek = ellipse(-118, 48, 27, 19, CLEAR, stroke=DRAWN, stroke_width=6)
-    return place(eye + place(eye, 140) + cheek + mirrored(cheek, 0)
+    return place(eye + place(eye, 140) + both_sides(cheek)
                  + line("M-42 44Q0 92 42 44", DRAWN, 11), x, y, scale, degrees)
 
 

@@ -1,17 +1,17 @@
 """The two boards that end a parachute game."""
 
-from kit import widgets
+from kit.midi import GLOCKENSPIEL
 from kit.palette import BLUE, GREEN, NIGHT, ORANGE, PINK, WHITE, WOOD, YELLOW, darker, lighter
-from kit.pictures import SCREEN, Picture, background, from_set
+from kit.pictures import HEIGHT, WIDTH, Picture, background, from_set
 from kit.sounds import effect, tune
-from kit.svg import (circle, clipped, element, line, mirrored, place, polar, polygon, rect, star,
+from kit.svg import (both_sides, circle, clipped, element, line, place, polar, polygon, rect, star,
                      text)
+from kit.widgets import AGAIN, ARROW_RIGHT, HOME, board, button
 
-GLOCKENSPIEL = 9
 BUTTONS = {
-    "homeBtn": (widgets.HOME, ORANGE),
-    "refreshBtn": (widgets.AGAIN, BLUE),
-    "nextBtn": (widgets.ARROW_RIGHT, GREEN),
+    "homeBtn": (HOME, ORANGE),
+    "refreshBtn": (AGAIN, BLUE),
+    "nextBtn": (ARROW_RIGHT, GREEN),
 }
 
 
@@ -30,7 +30,7 @@ def sunburst(size=900):
 def banner(words, width, colour, headroom=0):
     """Headroom makes it hang lower than the point where the game puts it."""
     tail = polygon([(4, 16), (50, 16), (50, 64), (4, 64), (18, 40)], darker(colour), 2)
-    ribbon = (tail + mirrored(tail, width / 2) + rect(32, 2, width - 64, 56, colour, 10)
+    ribbon = (both_sides(tail, width / 2) + rect(32, 2, width - 64, 56, colour, 10)
               + text(words, width / 2, 30, 40, WHITE, darker(colour, 0.35), 2.5))
     return Picture(width, 68 + headroom, place(ribbon, 0, headroom))
 
@@ -41,11 +41,11 @@ def prize_star(fill, edge, shine=""):
 
 
 def files():
-    yield "BG_CompleteQuestion.png", background(rect(0, 0, *SCREEN, NIGHT, opacity=0.6))
-    yield "Level_Alert_Task.png", Picture(510, 300, widgets.board(510, 300, rim=14))
+    yield "BG_CompleteQuestion.png", background(rect(0, 0, WIDTH, HEIGHT, NIGHT, opacity=0.6))
+    yield "Level_Alert_Task.png", board(510, 300, rim=14)
     yield "PopupCircle.png", sunburst()
     for name, (sign, colour) in BUTTONS.items():
-        yield name + ".png", widgets.button(sign, colour, 92)
+        yield name + ".png", button(sign, colour, 92)
 
     yield "time_out.png", banner("Time's up!", 320, BLUE)
     yield "Level_timer.png", from_set("alarm-clock", 136)

@@ -1,27 +1,26 @@
 """The people of the alphabet book."""
 
+from kit.faces import cheek, eye, pair
 from kit.palette import (BLUE, GREEN, INK, NIGHT, PINK, PURPLE, RED, SILVER, SKINS, WHITE, YELLOW,
                          darker, lighter, mix)
 from kit.pictures import Picture
-from kit.svg import circle, clipped, ellipse, line, mirrored, noto, path, place, rect, turned
+from kit.scenery import shadow
+from kit.svg import (both_sides, circle, clipped, ellipse, line, marked, noto, path, place, rect,
+                     turned)
 
-from .book_parts import MIDDLE, SIZE, animation, shadow
-
-
-def both_sides(part):
-    return part + mirrored(part, MIDDLE)
+from .parts import FLOOR, MIDDLE, SIZE, animation
 
 
 def nose():
     """A nose alone is hard to know, so it is on a face, and a finger points at it."""
     skin, hair = SKINS[0], "#B5622E"
     bunch = circle(36, 44, 29, hair) + line("M46 70Q52 52 68 42", GREEN, 10)
-    eye = (ellipse(84, 122, 10, 12, INK) + circle(81, 117, 3.5, WHITE)
-           + line("M70 100q13-9 26-3", hair, 5) + ellipse(66, 166, 17, 12, PINK, opacity=0.35))
+    brow = line("M70 100q13-9 26-3", hair, 5)
     fringe = path("M32 134C20 50 80 18 140 18C200 18 260 50 248 134Q240 84 206 72Q160 76 140 48"
                   "Q120 76 74 72Q40 84 32 134Z", hair)
-    face = (both_sides(circle(32, 146, 18, darker(skin, 0.07)))
-            + ellipse(MIDDLE, 144, 108, 114, skin) + fringe + both_sides(bunch) + both_sides(eye)
+    face = (both_sides(circle(32, 146, 18, darker(skin, 0.07)), MIDDLE)
+            + ellipse(MIDDLE, 144, 108, 114, skin) + fringe + both_sides(bunch + brow, MIDDLE)
+            + pair(eye, MIDDLE, 122, 56, 10) + pair(cheek, MIDDLE, 166, 74, 16)
             + line("M110 216Q140 238 170 216", darker(RED, 0.3), 6))
     ring = circle(MIDDLE, 154, 47, lighter(skin, 0.5), stroke=RED, stroke_width=5)
     return Picture(SIZE, SIZE, face + ring + noto("nose-medium-light-skin-tone", MIDDLE, 150, 80)
@@ -46,7 +45,7 @@ def queen(waving):
                + circle(219, 101, 4, YELLOW))
     wave = turned(line("M82 168L68 136", lighter(PURPLE, 0.25), 16) + hand(63, 123, skin, -22),
                   -26 * waving, 82, 168)
-    return (shadow(110) + cloak + gown
+    return (shadow(MIDDLE, FLOOR, 110) + cloak + gown
             + clipped(path("M140 176L176 280H104Z", lighter(PINK, 0.35))
                       + line("M66 258Q140 276 214 258", YELLOW, 10), gown)
             + line("M114 178Q140 186 166 178", YELLOW, 7) + sceptre
@@ -64,17 +63,17 @@ def x_ray(beat):
     ribs = "".join(line(f"M134 {y}q{-reach * 0.7:g} -7 {-reach} 9", bone, 6.5)
                    for y, reach in ((134, 32), (148, 37), (162, 37), (176, 32)))
     hip = path("M136 214Q118 194 106 204Q106 224 132 230Z", bone)
+    sleeve = line("M98 122L62 154", glow, 24)
     arm_bone = line("M132 121L98 120M92 124L70 146", bone, 6.5)
     spine = "".join(rect(133, y, 14, 9, bone, 3.5) for y in range(110, 226, 11))
     screen = rect(62, 108, 156, 126, NIGHT, 8)
-    inside = (rect(92, 108, 96, 130, glow, 18) + both_sides(line("M98 122L62 154", glow, 24))
-              + both_sides(ribs + hip + arm_bone) + spine
-              + noto("red-heart", 156, 156, 34 if beat else 24))
+    inside = (rect(92, 108, 96, 130, glow, 18) + both_sides(sleeve + ribs + hip + arm_bone, MIDDLE)
+              + spine + noto("red-heart", 156, 156, 34 if beat else 24))
     arm = turned(line("M56 158L34 128", skin, 15) + hand(29, 120, skin, -30),
                  16 * beat - 10, 56, 158)
     leg = rect(108, 236, 24, 26, BLUE) + path("M132 258V274H96Q94 258 112 258Z", RED)
-    return (both_sides(leg + arm) + noto("child-medium-skin-tone", MIDDLE, 54, 108)
-            + rect(52, 99, 176, 144, darker(SILVER, 0.12), 16) + screen + clipped(inside, screen))
+    return (both_sides(leg + arm, MIDDLE) + noto("child-medium-skin-tone", MIDDLE, 54, 108)
+            + rect(52, 99, 176, 144, darker(SILVER, 0.12), 16) + marked(screen, inside))
 
 
 def files():

@@ -2,7 +2,7 @@
 
 from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker, lighter
 from kit.pictures import Picture
-from kit.speech import LETTER_NAMES, Speech, voice
+from kit.speech import LETTER_NAMES, voice
 from kit.svg import group, line, path, place, text
 
 COLOURS = (RED, BLUE, ORANGE, PURPLE, GREEN, PINK, TEAL)
@@ -45,6 +45,6 @@ def files():
         yield f"capital _{capital}.png", letter(capital, colour)
         yield f"small_{capital}.png", letter(capital.lower(), colour)
         pace = next(pace for letters, pace in LETTER_PACES.items() if capital in letters)
-        yield f"{capital.lower()}.mp3", voice(Speech(name + ".", pace))
+        yield f"{capital.lower()}.mp3", voice(name + ".", pace)
         ending = "wav" if capital in WAV_PAGES else "mp3"
-        yield f"Alphabet_name_{page}_Name.{ending}", voice(Speech(word + ".", WORD_PACE))
+        yield f"Alphabet_name_{page}_Name.{ending}", voice(word + ".", WORD_PACE)

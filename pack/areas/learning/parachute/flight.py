@@ -1,11 +1,12 @@
 """The parachute game's sky, its parachute, and the eight animals that ride it."""
 
-from kit.palette import (BLUE, CREAM, FAR_GRASS, GRASS, GREEN, INK, ORANGE, PINK, PURPLE, RED,
-                         SKY_BLUE, WHITE, YELLOW, darker, lighter, mix)
+from kit.palette import (BLUE, CREAM, FAR_GRASS, GRASS, GREEN, INK, ORANGE, PINK, PURPLE, SKY_BLUE,
+                         WHITE, YELLOW, darker, lighter, mix)
 from kit.pictures import Picture, background
-from kit.scenery import bush, cloud, flower, hill, sky, tree, tuft
+from kit.scenery import bush, cloud, flowers, hill, rainbow, sky, tree, tufts
 from kit.speech import voice
-from kit.svg import circle, clipped, ellipse, line, noto, outlined, path, place, rect, silhouette
+from kit.svg import circle, ellipse, line, noto, outlined, place, rect, silhouette
+from kit.things import canopy
 from kit.widgets import card
 
 # No two have a like outline. The first four borrow their voices from the animal partners.
@@ -23,14 +24,6 @@ def rider(animal):
     return noto(animal, SEAT[0] / 2, SEAT[1] / 2 - 3, RIDER_SIZE)
 
 
-def canopy():
-    dome = "M6 92C6 36 54 4 110 4S214 36 214 92" + "q-20.8-17-41.6 0" * 5 + "Z"
-    gores = "".join(ellipse(110, 96, radius, 93, colour)
-                    for radius, colour in ((62.4, WHITE), (20.8, RED)))
-    return (path(dome, RED) + clipped(gores, path(dome, WHITE)) + line(dome, darker(RED), 2.5)
-            + line("M24 60Q32 38 54 25", WHITE, 5, opacity=0.55))
-
-
 def parachute():
     """The seat's centre is where the game puts the outline, 83 above the bottom edge."""
     cords = "".join(f"M{6 + 41.6 * i:g} 92L{50 + 24 * i} 144" for i in range(6))
@@ -45,25 +38,18 @@ def drifting_cloud(scale, flip):
     return Picture(width, height, place(puffs + lit, width / 2, height * 0.62, scale, flip=flip))
 
 
-def rainbow():
-    bands = (RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE)
-    return "".join(circle(568, 560, 330 - 15 * i, "none", stroke=lighter(colour, 0.62),
-                          stroke_width=16) for i, colour in enumerate(bands))
-
-
 def landing_field():
-    flowers = ((50, 616, PINK), (196, 596, WHITE), (318, 624, ORANGE), (800, 612, PURPLE),
-               (918, 628, WHITE), (1080, 618, PINK))
+    beds = ((50, 616, PINK), (196, 596, WHITE), (318, 624, ORANGE), (800, 612, PURPLE),
+            (918, 628, WHITE), (1080, 618, PINK))
     clearing = (ellipse(568, 530, 190, 52, lighter(GRASS, 0.35))
                 + ellipse(568, 530, 150, 38, lighter(GRASS, 0.6)))
     return background(
-        sky(lighter(mix(SKY_BLUE, BLUE, 0.15), 0.3)), rainbow(),
+        sky(lighter(mix(SKY_BLUE, BLUE, 0.15), 0.3)), rainbow(568, 560, 330),
         hill(420, mix(FAR_GRASS, SKY_BLUE, 0.22), 26), hill(440, FAR_GRASS, -22),
         noto("house-with-garden", 890, 410, 70), tree(812, 440, 0.36),
         tree(236, 480, 0.6), tree(166, 476, 0.44), hill(474, GRASS, 8), bush(330, 486, 0.6),
-        bush(940, 500, 0.55), clearing,
-        *(flower(x, y, 0.9, colour) for x, y, colour in flowers),
-        *(tuft(x, y) for x, y in ((130, 620), (270, 560), (430, 616), (690, 622), (850, 556))))
+        bush(940, 500, 0.55), clearing, flowers(*beds),
+        tufts((130, 620), (270, 560), (430, 616), (690, 622), (850, 556)))
 
 
 def panel(width, colour, sign=""):

@@ -2,13 +2,14 @@
 
 import math
 
+from kit.faces import cheek, eye, laughing_eye, pair
 from kit.palette import (BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, SKINS, SKY_BLUE,
                          WHITE, YELLOW, darker, lighter)
-from kit.scenery import cloud
-from kit.svg import (circle, clipped, ellipse, group, line, noto, path, place, polygon, rect, star,
-                     turned)
+from kit.scenery import cloud, shadow
+from kit.svg import (circle, clipped, ellipse, group, line, marked, noto, path, place, polygon,
+                     rect, star, through, turned)
 
-from .book_parts import FLOOR, MIDDLE, animation, shadow
+from .parts import FLOOR, MIDDLE, animation
 
 
 def ball(moment):
@@ -23,7 +24,7 @@ def ball(moment):
     drawn = (clipped(place(panels, -14, -18) + shade, outline)
              + circle(-14, -18, 14, WHITE) + line("M-70-22Q-62-56-30-68", WHITE, 8, opacity=0.6))
     y = FLOOR - height - radius * squash
-    return shadow(84 - height / 2) + group(
+    return shadow(MIDDLE, FLOOR, 84 - height / 2) + group(
         drawn, transform=f"translate({MIDDLE} {y:g}) scale({1 / squash:g} {squash})")
 
 
@@ -36,7 +37,7 @@ def kite(moment):
 
     tail = [(150 - 1.32 * step, 184 + 62 * math.sin(step / 64)
              + min(step, 30) * 0.4 * math.sin(step / 13 - phase)) for step in range(101)]
-    ribbon = line("M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in tail), darker(PURPLE), 3)
+    ribbon = line(through(tail), darker(PURPLE), 3)
     bow = [(-8, -12), (8, 12), (-8, 12), (8, -12)]
     bows = "".join(place(polygon(bow, colour, 1.5), *tail[step],
                          degrees=-25 + 20 * math.cos(step / 13 - phase))
@@ -51,7 +52,7 @@ def pencil(moment):
     points = [(40 + 0.8 * step + 15 * math.sin(step / 7.2), 232 + 18 * math.cos(step / 7.2))
               for step in range(46 * (moment + 1))]
     paper = rect(10, 190, 260, 82, WHITE, 10, stroke=SILVER, stroke_width=2)
-    loops = line("M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in points), darker(BLUE), 4.5)
+    loops = line(through(points), darker(BLUE), 4.5)
     body = (rect(-22, -250, 44, 44, PINK, 14) + rect(-22, -204, 44, 156, YELLOW)
             + rect(-22, -204, 13, 156, lighter(YELLOW, 0.3)) + rect(9, -204, 13, 156, ORANGE)
             + rect(-23.5, -222, 47, 22, SILVER, 4)
@@ -66,15 +67,12 @@ def sun(moment):
     rays = "".join(turned(polygon([(-17, -80), (0, -128), (17, -80)], ORANGE, 5),
                           30 * ray + 5 * moment, 0, 0) for ray in range(12))
     features = darker(ORANGE, 0.7)
-    eyes = "".join(line(f"M{x - 10} -12q10-13 20 0", features, 6) if moment == 3
-                   else ellipse(x, -16, 9, 12, features) + circle(x - 3, -21, 3.5, WHITE)
-                   for x in (-28, 28))
+    eyes = (pair(laughing_eye, 0, -12, 28, 10, features) if moment == 3
+            else pair(eye, 0, -16, 28, 9.5, features))
     mouth = path("M-28 18Q0 24 28 18Q24 50 0 50Q-24 50-28 18Z", features)
-    return place(rays + circle(0, 0, 86, YELLOW) + eyes + mouth
-                 + clipped(ellipse(0, 50, 18, 13, RED), mouth)
+    return place(rays + circle(0, 0, 86, YELLOW) + eyes + marked(mouth, ellipse(0, 50, 18, 13, RED))
                  + line("M-66-26Q-58-56-30-66", WHITE, 7, opacity=0.55)
-                 + "".join(ellipse(x, 14, 14, 10, PINK, opacity=0.55) for x in (-52, 52)),
-                 MIDDLE, MIDDLE)
+                 + pair(cheek, 0, 14, 52, 14), MIDDLE, MIDDLE)
 
 
 def umbrella(moment):

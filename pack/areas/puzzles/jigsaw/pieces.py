@@ -3,18 +3,21 @@
 import math
 from dataclasses import dataclass
 
-from kit import widgets
 from kit.palette import CREAM, INK, ORANGE, PURPLE, RAINBOW, TEAL, WHITE, WOOD, darker, mix
 from kit.pictures import Drawing, Picture
 from kit.svg import circle, clipped, line, path, place, rect, text, turned
+from kit.widgets import board, button, card
 
-from .jigsaw_scenes_four import SCENES as FOUR_PIECE_SCENES
-from .jigsaw_scenes_six import SCENES as SIX_PIECE_SCENES
+from .scenes_four import SCENES as FOUR_PIECE_SCENES
+from .scenes_six import SCENES as SIX_PIECE_SCENES
 
 HEIGHT = 425
 RIM = 12
 ROWS = (RIM, HEIGHT / 2, HEIGHT - RIM)
 TAB_REACH = 47
+# Colour, width and opacity. Half of each line lies on the piece: a pale bevel inside a dark rim,
+# which tells the waiting pieces apart where they overlap.
+EDGE = ((WHITE, 7.5, 0.6), (INK, 3, 0.75))
 # The list's gaps do not grow with the window, so each card brings a clear margin of its own.
 CARD_SHARE = 0.84
 
@@ -72,7 +75,7 @@ class Cut:
         outline = self.outline(piece)
         edges = "".join(line(outline, colour, width, opacity=opacity)
                         + self.window("none", stroke=colour, stroke_width=width, opacity=opacity)
-                        for colour, width, opacity in ((WHITE, 6, 0.3), (INK, 2.6, 0.6)))
+                        for colour, width, opacity in EDGE)
         return clipped(clipped(scene + edges, path(outline, WHITE)), self.window(WHITE))
 
     def size(self, piece):
@@ -106,11 +109,11 @@ SIX = Cut((RIM, 247, 497, 723), ((1, 4), (2, 1), (3, 2), (4, 5), (5, 2), (5, 6),
 def icon(cut, scene, width, colour):
     height = 450
     cuts = "".join(line(cut.outline(piece), WHITE, 2.5, opacity=0.3) for piece in cut.pieces)
-    card = (widgets.card(width, height, colour)
+    face = (card(width, height, colour)
             + clipped(place(scene + cuts, (width - cut.width) / 2, 10),
                       rect(28, 25, width - 56, height - 56, WHITE, 50)))
     margin = (1 - CARD_SHARE) / 2
-    return Picture(width, height, place(card, width * margin, height * margin, CARD_SHARE))
+    return Picture(width, height, place(face, width * margin, height * margin, CARD_SHARE))
 
 
 def choice(cut, scene, colour):
@@ -120,16 +123,16 @@ def choice(cut, scene, colour):
                      for piece in cut.pieces)
     lifted = place(turned(last, 9, cut.width - 120, HEIGHT - 110), 10, 76)
     jigsaw = place(cut.board() + "".join(placed) + lifted, 28, 124 - scale * HEIGHT / 2, scale)
-    return Picture(width, height, widgets.card(width, height, colour) + jigsaw
+    return Picture(width, height, card(width, height, colour) + jigsaw
                    + circle(165, 276, 44, colour) + text(len(cut.pieces), 165, 275, 72, WHITE))
 
 
 def files():
-    yield "Puzzle_borad.png", Picture(770, 460, widgets.board(770, 460))
+    yield "Puzzle_borad.png", board(770, 460)
     # It leads back to the choice between the two sizes.
     piece = path("M-15-11H-6a7 7 0 1 1 9 0H12V-2a7 7 0 1 1 0 9V16H3a6.5 6.5 0 1 0-9 0H-15Z", WHITE,
                  stroke=WHITE, stroke_width=2)
-    yield "BT_setting.png", widgets.button(place(piece, -2, 2), PURPLE, 102)
+    yield "BT_setting.png", button(place(piece, -2, 2), PURPLE, 102)
 
     for cut, scenes, icon_width, colour in ((FOUR, FOUR_PIECE_SCENES, 633, ORANGE),
                                             (SIX, SIX_PIECE_SCENES, 767, TEAL)):

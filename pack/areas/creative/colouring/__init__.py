@@ -1,0 +1,1 @@
+"""The colouring book: its desk and its pages."""

@@ -1,0 +1,1 @@
+"""The fishing game: its pond, the angler, the fish and the hungry cat."""

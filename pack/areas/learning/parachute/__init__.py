@@ -1,0 +1,1 @@
+"""The parachute game: the flight, and the boards that end it."""

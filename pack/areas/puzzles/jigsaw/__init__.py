@@ -1,0 +1,1 @@
+"""The jigsaws: their scenes, the pieces cut from them, and where they are played."""
