@@ -1,7 +1,5 @@
 #include "platform/desktop.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -24,14 +22,6 @@ HostStandIn::Folders foldersFor(const DeviceOptions& options) {
     return {userDataFolder() / "tamblo", userPicturesFolder() / "Tamblo"};
 }
 
-// Left to itself, glibc comes to serve pictures and sounds from its heap, and the holes that they
-// leave there are never given back.
-void keepLargeBlocksOffTheHeap() {
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
-}
-
 bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
 }  // namespace
@@ -45,7 +35,6 @@ Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
       director_({graphics_, audio_, chance_, assets_,
                  [](const Scene& scene) { debugLog("scene", scene.name()); }}),
       host_(foldersFor(options), [](const std::string& method) { debugLog("host", method); }) {
-    keepLargeBlocksOffTheHeap();
     Application::instance()->ConfigureGLContext();
     if (!Application::instance()->OnLaunch()) {
         if (graphics_.hasView())

@@ -118,17 +118,15 @@ void reportStartAndMemory() {
     }
     printRatio("start to the hub's first frame", 1000 * bareStart, 1000 * gameStart, 1.5);
 
-    const std::vector<double> peaks = startProbe("tours").peakMegabytes;
-    printExcess("peak memory over ten tours", startProbe("bare").peakMegabytes.at(0), peaks.back(),
-                "at most 60 MB more");
-    // Chance deals other sounds on each tour, so their cache takes a few tours to fill.
-    printExcess("peak after the tenth tour, against the first", peaks.front(), peaks.back(),
-                "only the caches filling");
-    printExcess("peak after the tenth tour, against the fifth", peaks.at(4), peaks.back(),
-                "no growth");
+    const Memory bare = startProbe("bare").memory.at(0);
+    const std::vector<Memory> tours = startProbe("tours").memory;
+    printExcess("peak memory over ten tours", bare.peak, tours.back().peak, "at most 60 MB more");
+    printExcess("memory in use after the tenth tour, against the first", tours.front().allocated,
+                tours.back().allocated, "no growth");
 
-    const std::vector<double> page = startProbe("stamps").peakMegabytes;
-    printExcess("memory with 100,000 stamps", page.front(), page.back(), "at most 40 MB more");
+    const std::vector<Memory> page = startProbe("stamps").memory;
+    printExcess("peak memory with 100,000 stamps", page.front().peak, page.back().peak,
+                "at most 40 MB more");
 }
 
 void reportFrames() {

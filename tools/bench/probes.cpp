@@ -1,5 +1,6 @@
 #include "tools/bench/probes.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,13 +18,15 @@ constexpr int kTours = 10;
 
 void reportFirstFrame() { std::cout << '!' << std::endl; }
 
-void reportPeakMemory() {
+void reportMemory() {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word && word != "VmHWM:";) {
     }
     double kilobytes = 0;
     status >> kilobytes;
-    std::cout << kilobytes / 1024 << std::endl;
+    const struct mallinfo2 heap = mallinfo2();
+    std::cout << kilobytes / 1024 << " "
+              << static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20) << std::endl;
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ ProbeReport startProbe(const std::string& name) {
     std::fgetc(output);
     report.secondsToFirstFrame =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (double megabytes; std::fscanf(output, "%lf", &megabytes) == 1;)
-        report.peakMegabytes.push_back(megabytes);
+    for (Memory now; std::fscanf(output, "%lf %lf", &now.peak, &now.allocated) == 2;)
+        report.memory.push_back(now);
     if (pclose(output) != 0) throw UserError("the probe '" + name + "' failed");
     return report;
 }
@@ -47,21 +50,21 @@ ProbeReport startProbe(const std::string& name) {
 void runProbe(const std::string& name) {
     if (name == "bare") {
         showBareWindow(defaultAssetFolder() / kFloorPicture, reportFirstFrame);
-        return reportPeakMemory();
+        return reportMemory();
     }
     BenchGame game;
     game.drawFrame();
     reportFirstFrame();
     for (int number = 0; name == "tours" && number < kTours; ++number) {
         game.tour();
-        reportPeakMemory();
+        reportMemory();
     }
     if (name == "stamps") {
         SceneManager::OnPlayArea_Fruit();
         game.skip(1);
-        reportPeakMemory();
+        reportMemory();
         game.openPaintedPage();
-        reportPeakMemory();
+        reportMemory();
     }
 }
 

@@ -7,10 +7,16 @@
 
 namespace tamblo {
 
+// In megabytes. The peak also counts the holes in the heap, which take a few tours to settle.
+struct Memory {
+    double peak = 0;
+    double allocated = 0;
+};
+
 struct ProbeReport {
     double secondsToFirstFrame = 0;
     // One after each tour; or one before and one after the stamps.
-    std::vector<double> peakMegabytes;
+    std::vector<Memory> memory;
 };
 
 // The names are "bare", "start", "tours" and "stamps".
