@@ -1,14 +1,14 @@
 """Animals in profile, whose shadows say what they are.
 
-Each draws in the picture set's 128 units, facing left, and stands where the set's animals stand.
-The set's own dog, sheep and pig face us, and their shadows are blobs.
+Each draws in the picture set's 128 units and faces left. The set's own dog, sheep and pig face us,
+and its panda is a head, so their shadows would be blobs.
 """
 
 import math
 import re
 
 from .faces import cheek, eye
-from .palette import INK, WHITE, darker
+from .palette import INK, SILVER, WHITE, darker
 from .svg import circle, edged, ellipse, line, noto_body, path, place, rect, turned
 
 _HARNESS = ("#0ac2e7", "#865953", "#6e4a3a", "#abb0b1")
@@ -47,12 +47,13 @@ def pig():
             + line("M16 78q6 3 12-1", PIG_DARK, 2) + ear)
 
 
-SHEEP_FACE, WOOL_EDGE, HOOF = "#6E6E6E", "#B1B1B1", "#4A4A4A"
+SHEEP_FACE, WOOL_EDGE, HOOF = "#6E6E6E", darker(SILVER, 0.12), "#4A4A4A"
 
 
-def _wool(x, y, radius_x, radius_y, curls, curl):
+def wool(x, y, radius_x, radius_y, curls, curl):
+    """A fleece of curls round an oval."""
     def shapes(fill, **style):
-        angles = [math.tau * (i + 0.5) / curls for i in range(curls)]
+        angles = [math.tau * i / curls for i in range(curls)]
         return ellipse(x, y, radius_x, radius_y, fill, **style) + "".join(
             circle(x + radius_x * math.cos(a), y + radius_y * math.sin(a), curl, fill, **style)
             for a in angles)
@@ -67,9 +68,9 @@ def sheep():
     face = (ellipse(0, 0, 12, 17, SHEEP_FACE) + eye(-3, -3, 2.6, WHITE, 1)
             + circle(-3.5, -2.5, 1.6, INK) + ellipse(-4, 12, 3, 2, INK))
     ear = path("M0 0Q12-12 24-10Q16 2 0 0Z", SHEEP_FACE)
-    return (legs + _wool(116, 52, 6, 5, 6, 6) + _wool(80, 60, 34, 22, 14, 11)
+    return (legs + wool(116, 52, 6, 5, 6, 6) + wool(80, 60, 34, 22, 14, 11)
             + turned(place(face, 18, 68), 40, 18, 68) + place(ear, 16, 56, degrees=200)
-            + _wool(24, 50, 7, 4, 5, 5))
+            + wool(24, 50, 7, 4, 5, 5))
 
 
 PANDA_BLACK, PANDA_EDGE = "#3C3C3C", "#C9C9C9"

@@ -3,7 +3,7 @@
 import plistlib
 from dataclasses import dataclass
 
-from .palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, SKY_BLUE, WHITE, YELLOW
+from .palette import BLUE, GREEN, RED, WHITE, YELLOW
 from .pictures import Picture
 from .recipe import Recipe
 from .svg import circle, line, outlined, place, rect, star

@@ -2,7 +2,7 @@
 
 from kit.palette import (BROWN, GREEN, GREY, INK, LIME, ORANGE, RED, SILVER, SKINS, SKY_BLUE, TEAL,
                          WHITE, YELLOW, darker, lighter)
-from kit.svg import circle, ellipse, line, noto, path, place, polygon, rect, turned
+from kit.svg import circle, line, noto, path, place, polygon, rect, turned
 from kit.widgets import board
 
 from .pools import pool

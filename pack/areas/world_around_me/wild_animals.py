@@ -6,9 +6,9 @@ The set has only the heads of the lion and the fox, which would make poor shadow
 from kit.animals import dog, panda, pig, sheep
 from kit.palette import darker
 from kit.pictures import Picture, blank
-from kit.svg import circle, ellipse, line, noto, path, silhouette, turned
+from kit.svg import line, noto, path, silhouette
 
-from .pools import portrait, symmetric
+from .pools import portrait
 
 SIZE = 200
 
