@@ -45,14 +45,17 @@ ELSEWHERE = {
 NAME = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\b(k[A-Z]\w*)\b')
 POINT = re.compile(r"\{\s*(-?[\d.]+)f?\s*,\s*(-?[\d.]+)f?\s*\}")
 NAMED_TEXT = re.compile(r'constexpr const char\* (k\w+) = "([^"]+)";')
+NAMED_POINT = re.compile(r"constexpr Vec2 (k\w+) *=? *(\{[^{}]*\});")
 
 
 def scene_points(source):
     """Each name in a scene's source, or constant that holds one, with the points after it.
 
-    Anchors count among the points; no piece is cut around one.
+    A named point counts where it is used. Pairs within 0 and 1 are anchors, not points.
     """
     text = source.read_text()
+    for name, point in NAMED_POINT.findall(text):
+        text = re.sub(rf"\b{name}\b", point, text)
     constants = dict(NAMED_TEXT.findall(text))
     names = list(NAME.finditer(text))
     points = {}
@@ -60,8 +63,14 @@ def scene_points(source):
         name = found[1] if found[1] is not None else constants.get(found[2])
         end = following.start() if following else len(text)
         for point in POINT.finditer(text, found.end(), end):
-            points.setdefault(name, {})[(float(point[1]), float(point[2]))] = source.name
+            x, y = float(point[1]), float(point[2])
+            if not (0 <= x <= 1 and 0 <= y <= 1):
+                points.setdefault(name, {})[(x, y)] = source.name
     return points
+
+
+def shown(point):
+    return "({:g}, {:g})".format(*point)
 
 
 def points_of(points, file):
@@ -95,10 +104,12 @@ class PiecesSitWhereTheScenesPutThem(unittest.TestCase):
                 if not placed or name in ELSEWHERE:
                     continue
                 compared += 1
-                with self.subTest(name):
-                    where = "; ".join(f"{point} in {source}" for point, source in placed.items())
-                    self.assertIn(at, placed, f"the scenes put {name} at {where}, but {module} "
-                                  f"cuts it around {at}")
+                if at not in placed:
+                    where = "; ".join(f"{shown(point)} in {source}"
+                                      for point, source in placed.items())
+                    with self.subTest(name):
+                        self.fail(f"the scenes put {name} at {where}, but {module} cuts it "
+                                  f"around {shown(at)}")
         self.assertGreater(compared, 100)
 
     def test_the_pieces_said_to_lie_elsewhere_are_pieces_of_the_scenes(self):
