@@ -73,11 +73,15 @@ void LevelScreenScrollView::setUp() {
 }
 
 void LevelScreenScrollView::addIcons(ScrollView& list) {
+    // Near the design's shape, this narrowing undoes most of the background's stretch. Further
+    // off it would squeeze an icon to nothing and then mirror it, so an icon is never drawn
+    // narrower than its own shape or the stretched background, whichever is narrower.
     const float stretch = std::max(scaleX, scaleY) / scaleMin;
+    const float across = std::max(2.25f - stretch, 1.25f * scaleMin / scaleX);
     for (int icon = 1; icon <= std::ssize(kIcons); ++icon) {
         auto button = Button::create(numbered("Level_Screen_icon_%d.png", icon),
                                      [this, icon] { onScrollViewAction_Main(icon); });
-        button->setScale(2.25f - stretch, 1.25f);
+        button->setScale(across, 1.25f);
         list.inner().addChild(std::move(button), placeOf(icon));
     }
 }

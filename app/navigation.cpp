@@ -33,56 +33,35 @@ namespace {
 
 enum class Pictures { Drop, Keep };
 
+// The world-around-me menu keeps the cache, so that the activity just left and the menu's own
+// pictures need not be read again.
+template <class Screen>
+constexpr Pictures kPictures = Pictures::Drop;
+template <>
+constexpr Pictures kPictures<Level_Screen_around_me> = Pictures::Keep;
+
+// What a screen needs written before it is built.
+template <class Screen>
+void prepare() {}
+template <>
+void prepare<Puzzle_4_6_Screen>() {
+    Puzzle_4_6_Back = 0;
+}
+
 // If the screen cannot be set up, the running one stays.
 template <class Screen>
-void open(Pictures cached = Pictures::Drop) {
-    if (cached == Pictures::Drop) director().textures().clear();
+void open() {
+    prepare<Screen>();
+    if (kPictures<Screen> == Pictures::Drop) director().textures().clear();
     if (auto scene = ActivityScene::create<Screen>()) director().runScene(std::move(scene));
 }
 
 }  // namespace
 
-void SceneManager::OnLevelScreenScrollView() { open<LevelScreenScrollView>(); }
-
-// World around me
-void SceneManager::OnLevel_Screen_around_me() { open<Level_Screen_around_me>(Pictures::Keep); }
-void SceneManager::Onworld_around_me_wild_animal() { open<world_around_me_wild_animal>(); }
-void SceneManager::OnBodyPartScene() { open<BodyPartScene>(); }
-void SceneManager::OnChoose_Only_School_Ojbect() { open<Choose_Only_School_Ojbect>(); }
-void SceneManager::Onworld_around_me_Animal_Child() { open<world_around_me_Animal_Child>(); }
-void SceneManager::Onworld_around_me_BodyPart() { open<world_around_me_BodyPart>(); }
-void SceneManager::Onworld_around_me_helper() { open<world_around_me_helper>(); }
-void SceneManager::Onworld_around_me_DangerObj() { open<world_around_me_DangerObj>(); }
-void SceneManager::Onworld_around_me_Monsoon() { open<world_around_me_Monsoon>(); }
-
-// Balloons
-void SceneManager::OnTapping_Number() { open<Tapping_Number>(); }
-void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
-
-// Puzzles
-void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
-void SceneManager::OnPuzzle_4_6_Screen() {
-    Puzzle_4_6_Back = 0;
-    open<Puzzle_4_6_Screen>();
-}
-void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
-
-// Learning games
-void SceneManager::OnLearn_Part1() { open<Learn_Part1>(); }
-void SceneManager::OnHungry_Cat() { open<Hungry_Cat>(); }
-void SceneManager::OnParashoot() { open<Parashoot>(); }
-
-// Music
-void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
-void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
-void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
-void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
-void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
-
-// Creative play
-void SceneManager::OnPlayArea_Fruit() { open<PlayArea_Fruit>(); }
-void SceneManager::OnMainMenu() { open<MainMenu>(); }
-void SceneManager::OnPlayArea() { open<PlayArea>(); }
+#define TAMBLO_DEFINE_OPENING(Screen) \
+    void SceneManager::On##Screen() { open<Screen>(); }
+TAMBLO_SCREENS(TAMBLO_DEFINE_OPENING)
+#undef TAMBLO_DEFINE_OPENING
 
 void goToHubAfterInterstitial() {
     InterfaceJNI::IntertialCall();

@@ -73,7 +73,7 @@ bool Node::showsAt(Vec2 windowPoint) const {
     for (const Node* node = this; node; node = node->parent_) {
         if (!node->visible_) return false;
         const bool bounds = node == this || node->clipsChildren();
-        if (bounds && !node->contentBox().contains(node->toNodeSpace(windowPoint))) return false;
+        if (bounds && !node->outlineContains(windowPoint)) return false;
     }
     return true;
 }

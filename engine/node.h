@@ -75,6 +75,10 @@ public:
     Vec2 toNodeSpace(Vec2 windowPoint) const { return toWindow().undo(windowPoint); }
     // Whether the bounding box holds a point of the window. Hidden nodes have boxes too.
     bool boxContains(Vec2 windowPoint) const;
+    // Whether the content itself, turned and scaled as it is drawn, holds a point of the window.
+    bool outlineContains(Vec2 windowPoint) const {
+        return contentBox().contains(toNodeSpace(windowPoint));
+    }
     // Whether the content shows at a point of the window: nothing above it hides or clips it.
     bool showsAt(Vec2 windowPoint) const;
 

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
+// The game is laid out for landscape screens, from the squarest tablets, 4:3, to the widest
+// phones, about 2.33:1. They are compared in whole numbers, so that 1024x768 passes whatever the
+// rounding.
+constexpr const char* kShapes =
+    "; give a landscape size from 4:3, like 1024x768, to 2.4:1, like 2400x1000";
 
 Size parseSize(const std::string& text) {
     const auto side = [&](std::string_view digits) {
@@ -20,8 +25,16 @@ Size parseSize(const std::string& text) {
         return static_cast<float>(pixels);
     };
     const std::size_t cross = text.find('x');
-    return {side(text.substr(0, cross)),
-            side(cross == std::string::npos ? "" : text.substr(cross + 1))};
+    const Size size{side(text.substr(0, cross)),
+                    side(cross == std::string::npos ? "" : text.substr(cross + 1))};
+    if (size.height > size.width) throw UserError("'" + text + "' is portrait" + kShapes);
+    if (3 * size.width < 4 * size.height) {
+        throw UserError("'" + text + "' is squarer than any tablet" + kShapes);
+    }
+    if (5 * size.width > 12 * size.height) {
+        throw UserError("'" + text + "' is wider than any phone" + kShapes);
+    }
+    return size;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kHelp = R"(Tamblo, a learning game for children of two to six.
 
 Usage: tamblo [options]
-  --size WxH     the size that the game is laid out for (1136x640)
+  --size WxH     the size that the game is laid out for (1136x640), landscape
+                 from 4:3 to 2.4:1
   --fullscreen   fill the screen
   --assets DIR   the pictures and sounds ("assets" beside this program)
   --data DIR     where settings and saved pictures go

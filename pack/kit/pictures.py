@@ -117,7 +117,13 @@ class Drawing:
         x, y = at[0], self.height - at[1]
         if size:
             shift = (anchor[0] * size[0] - x, (1 - anchor[1]) * size[1] - y)
-            return Picture(*size, svg.place(self.body(*names), *shift))
+            return _placed(Picture(*size, svg.place(self.body(*names), *shift)), at)
         edge = self._OVERHANG
         canvas = (-edge, -edge, self.width + 2 * edge, self.height + 2 * edge)
-        return Piece(self.body(*names), canvas, (x, y), anchor, at_least)
+        return _placed(Piece(self.body(*names), canvas, (x, y), anchor, at_least), at)
+
+
+def _placed(recipe, at):
+    """Keeps the scene's point beside the recipe, out of its digest, for the tests to compare."""
+    object.__setattr__(recipe, "scene_point", tuple(at))
+    return recipe

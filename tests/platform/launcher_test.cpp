@@ -12,6 +12,7 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
         {"--size", "--size needs a value"},
         {"--size 100", "is no window size"},
         {"--size 0x0", "is no window size"},
+        {"--size 640x1136", "is portrait"},
         {"--assets /dev/null", "run ./play"},
         {"--assets '" TAMBLO_ASSET_FOLDER "' --data /dev/null", "no window could be opened"},
     };

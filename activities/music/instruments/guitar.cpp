@@ -45,6 +45,13 @@ public:
         slide(point);
     }
 
+    // The strings fan out, so their outlines overlap at one end and would hand a sweeping finger
+    // back and forth there. Each point goes to the nearer string instead.
+    void slide(Vec2 point) override {
+        const std::optional<int> string = keys.nearestUnder(point);
+        if (string && keys.isReady(*string)) strike(*string);
+    }
+
 private:
     void strike(int string) override {
         Character_Animation_Call();

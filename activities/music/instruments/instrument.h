@@ -40,7 +40,7 @@ public:
     // Points are the window's. A tap strikes every ready key under the finger.
     virtual void tap(Vec2 point);
     // A slide strikes only the first.
-    void slide(Vec2 point);
+    virtual void slide(Vec2 point);
     virtual void release(Vec2 point);
 
 protected:

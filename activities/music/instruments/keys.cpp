@@ -1,5 +1,7 @@
 #include "activities/music/instruments/keys.h"
 
+#include <algorithm>
+
 namespace tamblo {
 namespace {
 
@@ -16,7 +18,7 @@ Sprite* Keys::add(Sprite* key) {
 std::vector<int> Keys::under(Vec2 point) const {
     std::vector<int> found;
     for (int key = 0; key < count(); ++key) {
-        if ((*this)[key].boxContains(point)) found.push_back(key);
+        if ((*this)[key].outlineContains(point)) found.push_back(key);
     }
     return found;
 }
@@ -26,6 +28,20 @@ std::optional<int> Keys::firstReadyUnder(Vec2 point) const {
         if (isReady(key)) return key;
     }
     return std::nullopt;
+}
+
+std::optional<int> Keys::nearestUnder(Vec2 point) const {
+    // How far the point lies from the line along the middle of the key, in window pixels.
+    const auto offMiddle = [&](int key) {
+        const Sprite& sprite = (*this)[key];
+        const Vec2 inside = sprite.toNodeSpace(point);
+        const Vec2 onMiddle =
+            sprite.toWindow().apply(Vec2{inside.x, sprite.contentSize().height / 2});
+        return (point - onMiddle).length();
+    };
+    const std::vector<int> found = under(point);
+    if (found.empty()) return std::nullopt;
+    return *std::ranges::min_element(found, {}, offMiddle);
 }
 
 bool Keys::isReady(int key) const { return (*this)[key].tag() == kReady; }

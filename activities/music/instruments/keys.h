@@ -15,9 +15,14 @@ public:
     Sprite& operator[](int key) const { return *keys[static_cast<std::size_t>(key)]; }
     int count() const { return static_cast<int>(keys.size()); }
 
-    // Points are the window's, and keys are tried in the order added.
+    // Points are the window's, and keys are tried in the order added, each against its own
+    // outline, turned as it is drawn.
     std::vector<int> under(Vec2 point) const;
     std::optional<int> firstReadyUnder(Vec2 point) const;
+    // For keys that lie side by side, such as strings: where two outlines overlap, the point
+    // belongs to the key whose middle line is nearer, so that the keys' shares meet and never
+    // overlap.
+    std::optional<int> nearestUnder(Vec2 point) const;
 
     bool isReady(int key) const;
     void markSounded(int key);

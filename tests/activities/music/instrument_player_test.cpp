@@ -129,7 +129,7 @@ TEST_P(EveryInstrument, ItsCharactersWaitForANoteAndThenShowEveryFrame) {
     EXPECT_THAT(seen, SizeIs(row.frames));
 }
 
-// The guitar's strings fan out too closely for this.
+// The guitar's strings fan out, so their outlines overlap; the guitar's own tests cover them.
 TEST(InstrumentPlayer, NoTwoKeysShareAPoint) {
     for (const KeyRow& row : kKeyRows) {
         if (row.instrument == kGuitar) continue;
@@ -327,6 +327,57 @@ TEST(DrumKit, APedalStaysDownUntilAFingerLiftsFromIt) {
     EXPECT_THAT(game.centresOf("*_blue_button_2.png"), ElementsAre(pedals[1]));
     game.tap(pedals[1]);
     EXPECT_FALSE(game.shows("*_blue_button_2.png"));
+}
+
+// A point on a string's middle line, from its left end (0) to its right end (1).
+Vec2 alongString(const Sprite& string, float share) {
+    const Size size = string.contentSize();
+    return string.toWindow().apply(Vec2{size.width * share, size.height / 2});
+}
+
+// The strings are tilted and fan out, so each of these crosses them at a different slant.
+constexpr float kPlacesAlongStrings[] = {0.05f, 0.25f, 0.5f, 0.75f, 0.95f};
+
+TEST(Guitar, ASweepAnywhereAlongTheStringsPlaysEachOnce) {
+    for (const Size size : {Size{1136, 640}, Size{2160, 1080}}) {
+        Player game{kGuitar, {.size = size}};
+        const std::vector<const Sprite*> strings = game.sprites("*_stick_normal.png");
+        ASSERT_THAT(strings, SizeIs(5));
+        for (const float share : kPlacesAlongStrings) {
+            SCOPED_TRACE(share);
+            const Vec2 top = alongString(*strings.front(), share);
+            const Vec2 bottom = alongString(*strings.back(), share);
+            // From a little beyond one outer string to a little beyond the other.
+            const Vec2 above = lerp(bottom, top, 1.3f);
+            const Vec2 below = lerp(top, bottom, 1.3f);
+            for (const auto& [from, to, heard] :
+                 {std::tuple{above, below, std::vector{1, 2, 3, 4, 4}},
+                  {below, above, {4, 4, 3, 2, 1}}}) {
+                // A finger moves a pixel or two from one frame to the next.
+                const int steps = static_cast<int>((to - from).length() / 2);
+                game.down(from);
+                for (int step = 1; step <= steps; ++step) {
+                    game.move(lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+                }
+                game.up(to);
+                EXPECT_EQ(game.takeEffects(), notes(kGuitar, heard));
+            }
+        }
+    }
+}
+
+TEST(Guitar, ATapAnywhereBetweenTheOuterStringsPlaysOneString) {
+    Player game{kGuitar};
+    const std::vector<const Sprite*> strings = game.sprites("*_stick_normal.png");
+    for (const float share : kPlacesAlongStrings) {
+        const Vec2 top = alongString(*strings.front(), share);
+        const Vec2 bottom = alongString(*strings.back(), share);
+        for (int step = 0; step <= 40; ++step) {
+            const Vec2 point = lerp(top, bottom, static_cast<float>(step) / 40);
+            game.tap(point);
+            EXPECT_THAT(game.takeEffects(), SizeIs(1)) << share << " " << step;
+        }
+    }
 }
 
 TEST(Guitar, AStringBendsForAMoment) {

@@ -16,8 +16,10 @@ LYRE_STRINGS = tuple(zip(range(200, 549, 58), RAINBOW))
 # Each string's middle and slant, with y upwards as the scene has them.
 GUITAR_STRINGS = ((168, 208, 4.5), (174, 186, 0), (179, 165, -2), (184, 146, -4), (191, 123, -7.5))
 GUITAR_BUTTONS = ((340, 212), (407, 231), (472, 253))
-# The strings lie close together, so a taller or longer box would cover its neighbour's middle.
-STRING_LENGTH, STRING_HEIGHT = 184, 16
+# The game tests a string against its picture, turned as drawn. This height reaches from each string
+# to beyond the middle of the widest gap beside it (29 pixels), so a finger anywhere between two
+# strings is on one; where two pictures overlap, the game gives the finger to the nearer string.
+STRING_LENGTH, STRING_HEIGHT = 184, 30
 GUITAR_SIZE = (740, 386)
 
 

@@ -1,0 +1,200 @@
+"""The builder, on a small pack of its own: what it makes, what it makes again, and how it fails.
+
+Then what the scenes rely on in the whole pack's recipes: whole families, and the sizes that their
+coordinates imply.
+"""
+
+import contextlib
+import fnmatch
+import functools
+import io
+import json
+import re
+import tempfile
+import unittest
+from dataclasses import dataclass
+from pathlib import Path
+from unittest import mock
+
+import build
+from kit.pictures import Picture
+from kit.recipe import Recipe
+
+PROJECT = Path(__file__).resolve().parents[2]
+# One of each kind of recipe: a piece cut from a drawing, a picture of the set, a spoken word, a
+# played sound, a particle file.
+KINDS = ("Vehicle_Puzzle_jcb_1.png", "Level_Screen_icon_4.png", "Face.mp3", "Music_1_Key_1.mp3",
+         "BG_Star.plist")
+
+
+@functools.cache
+def whole_pack():
+    return build.collect_recipes()
+
+
+@dataclass(frozen=True)
+class Halfway(Recipe):
+    """Fails after it has written part of its file."""
+
+    def write(self, path):
+        path.write_bytes(b"\x89PNG\r\n")
+        raise OSError("No space left on device")
+
+
+def square(colour):
+    return Picture(4, 4, f'<rect width="4" height="4" fill="{colour}"/>')
+
+
+class SmallPack(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+        self.assets = self.folder / "assets"
+        for name, value in (("ASSETS", self.assets), ("MANIFEST", self.folder / "assets.json")):
+            patcher = mock.patch.object(build, name, value)
+            patcher.start()
+            self.addCleanup(patcher.stop)
+
+    def build(self, recipes):
+        """Whether it worked, and what it said about failures."""
+        build._recipes.clear()
+        complaints = io.StringIO()
+        # A new digest of the sources each time, so that the builder looks at every recipe.
+        with (mock.patch.object(build, "collect_recipes", return_value=recipes),
+              mock.patch.object(build, "sources_digest", return_value=str(recipes)),
+              contextlib.redirect_stderr(complaints), contextlib.redirect_stdout(io.StringIO())):
+            worked = build.build()
+        return worked, complaints.getvalue()
+
+    def made(self):
+        return {path.name: path.read_bytes() for path in self.assets.iterdir()}
+
+    def vouched_for(self):
+        return json.loads((self.folder / "assets.json").read_text())["files"].keys()
+
+    def test_a_recipe_gives_the_same_bytes_twice(self):
+        recipes = {name: whole_pack()[name] for name in KINDS}
+        self.assertEqual(self.build(recipes), (True, ""))
+        first = self.made()
+        for path in self.assets.iterdir():
+            path.unlink()
+        self.assertEqual(self.build(recipes), (True, ""))
+        self.assertEqual(sorted(first), sorted(KINDS))
+        for name in KINDS:
+            self.assertTrue(first[name], name)
+            self.assertEqual(self.made()[name], first[name], name)
+
+    def test_a_failing_recipe_is_named_with_its_cause_and_leaves_no_part_of_a_file(self):
+        cases = {
+            "half.png": (Halfway(), "OSError: No space left on device"),
+            "broken.png": (Picture(4, 4, "<rect"), "RuntimeError: rsvg-convert failed: "),
+        }
+        for name, (recipe, cause) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.build({name: square("red"), "good.png": square("red")}),
+                                 (True, ""))
+                before = self.made()[name]
+
+                worked, complaints = self.build({name: recipe, "good.png": square("blue")})
+                self.assertFalse(worked)
+                self.assertIn(f"pack: {name}: {cause}", complaints)
+                # The file made before stays whole, and is made again next time.
+                self.assertEqual(self.made()[name], before)
+                self.assertNotIn(name, self.vouched_for())
+                self.assertIn("good.png", self.vouched_for())
+                self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                                 ["assets", "assets.json"])
+
+    def test_a_changed_recipe_is_made_again_alone(self):
+        recipes = {"a.png": square("red"), "b.png": square("green"), "c.png": square("blue")}
+        self.build(recipes)
+        files = {name: (self.assets / name).stat().st_ino for name in recipes}
+
+        recipes["b.png"] = square("white")
+        del recipes["c.png"]
+        self.assertEqual(self.build(recipes), (True, ""))
+        self.assertEqual(sorted(self.made()), ["a.png", "b.png"])
+        self.assertEqual((self.assets / "a.png").stat().st_ino, files["a.png"])
+        self.assertNotEqual((self.assets / "b.png").stat().st_ino, files["b.png"])
+        self.assertNotEqual(self.made()["b.png"], self.made()["a.png"])
+
+
+def constant(source, name):
+    """An integer constant of a scene."""
+    text = (PROJECT / "activities" / source).read_text()
+    return int(re.search(rf"constexpr int {name} = (\d+);", text)[1])
+
+
+class WhatTheScenesRelyOn(unittest.TestCase):
+    def test_each_numbered_family_is_whole(self):
+        around_me = "world_around_me"
+        animals = constant(f"{around_me}/animal_partners.cpp", "kAnimalCount")
+        families = constant(f"{around_me}/mothers_and_babies.cpp", "kFamilyCount")
+        things = (constant(f"{around_me}/find_the_danger.cpp", "kDangerCount")
+                  + constant(f"{around_me}/find_the_danger.cpp", "kHarmlessCount"))
+        numbers = constant("balloons/number_balloons.cpp", "kBalloonCount")
+        jigsaws = [(4, puzzle, piece) for puzzle in range(1, 13) for piece in range(1, 5)]
+        jigsaws += [(6, puzzle, piece) for puzzle in range(1, 10) for piece in range(1, 7)]
+        wanted = {
+            "wild_{}_1.png": range(1, animals + 1), "wild_{}_2.png": range(1, animals + 1),
+            "Wild_Animal_Sound_B_Shape_{}.mp3": range(1, animals + 1),
+            "animal_child_{}_1.png": range(1, families + 1),
+            "animal_child_{}_2.png": range(1, families + 1),
+            "danger_{}.png": range(1, things + 1), "ga_obj_{}.png": range(1, 31),
+            "Number_{}.png": range(1, numbers + 1), "Number_name_{}.mp3": range(1, numbers + 1),
+            "Tapping_Object_Letter_{}.png": range(1, 27), "Alphabet_{}.mp3": range(1, 27),
+            "Puzzle_{}_{}_{}.png": jigsaws, "Prsht_obj_{}.png": range(1, 9),
+            "Hungry_Cat_{}.png": range(1, 20),
+        }
+        for source in (PROJECT / "activities/music/instruments").glob("*.cpp"):
+            for prefix, count in re.findall(r'\{"(\w+_)", (\d+), \{', source.read_text()):
+                wanted[prefix + "{:02}.png"] = range(1, int(count) + 1)
+        for pattern, members in wanted.items():
+            with self.subTest(pattern):
+                names = [pattern.format(*member) if isinstance(member, tuple)
+                         else pattern.format(member) for member in members]
+                self.assertEqual([name for name in names if name not in whole_pack()], [])
+
+    def test_each_picture_has_the_size_that_its_scene_relies_on(self):
+        sizes = {
+            (1136, 640): ["johny_Dummy.png", "BG_CompleteQuestion.png"],
+            (1136, 90): ["BannerAds.png", "AddPannel.png"],
+            (76, 76): ["Level_Screennext_button.png", "Menu_Button_*"],
+            (200, 200): ["Level_Screen_icon_*"], (240, 220): ["Level_Screen_icon[0-9]*"],
+            (944, 586): ["animal_child_board.png"], (1060, 620): ["helper_frame.png"],
+            (860, 640): ["ga_frame.png"], (810, 630): ["danger_frame.png"],
+            (270, 248): ["body_frame.png"], (292, 570): ["body_shadow_png.png", "body_png.png"],
+            (400, 400): ["grass_1.png"], (40, 40): ["Dummy.png", "Dummy_1_1.png", "brush.png"],
+            (220, 220): ["Balloon_*"], (770, 460): ["Puzzle_borad.png"],
+            (608, 425): ["Puzzle_Border_4.png"], (735, 425): ["Puzzle_Border_6.png"],
+            (633, 450): ["Level_Icon_4_*"], (767, 450): ["Level_Icon_6_*"], (124, 160): ["BT.png"],
+            (1200, 520): ["Alphabet_Chart_BG_6.png"], (200, 140): ["Hungry_Cat_Fish_[0-9]*"],
+            (220, 300): ["New_perachut.png"], (150, 62): ["Timer.png"], (130, 62): ["Target.png"],
+            (510, 300): ["Level_Alert_Task.png"],
+            (1010, 440): ["Music_Instrument_phone.png", "Music_Instrument_zylophone_back.png"],
+            (866, 328): ["Music_Instrument_instrument_1.png"],
+            (744, 366): ["Music_Instrument_instrument_2.png"],
+            (660, 392): ["Music_Instrument_instrument_Main_1.png"],
+            (740, 386): ["Music_Instrument_instrument_6.png"],
+            (992, 432): ["Music_Instrument_piano_instrument_back.png"],
+            (196, 140): ["Rymes_2_animal_2_dummy.png"], (204, 178): ["Rymes_2_animal_dummy_1.png"],
+            (192, 174): ["Rymes_2_animal_3_dummy.png"], (180, 396): ["Rymes_2_Man.png"],
+            (106, 98): ["Twinkle_star-face.png"], (328, 402): ["johny_poems_dummy_2.png"],
+            (432, 526): ["Joney_Text_bg.png"], (560, 490): ["Coloring_Screen_frame.png"],
+            (720, 700): ["Fruit_Line_*"], (680, 640): ["latest_phone_6.png"],
+            (480, 280): ["display.png"],
+        }
+        for size, patterns in sizes.items():
+            for pattern in patterns:
+                names = fnmatch.filter(whole_pack(), pattern)
+                with self.subTest(pattern):
+                    self.assertTrue(names)
+                    for name in names:
+                        recipe = whole_pack()[name]
+                        self.assertIsInstance(recipe, Picture, name)
+                        self.assertEqual((recipe.width, recipe.height), size, name)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Plays ./play where the world is unkind: each case runs a copy of the two scripts on a PATH of its
+# own, on which apt, sudo, npm, CMake and the rest are stubs that note how they were called, or are
+# missing. Usage: setup_test.sh PROJECT_FOLDER
+set -uo pipefail
+project=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# stub NAME [BODY]: a command that notes its name and arguments, then runs BODY.
+stub() {
+    printf '#!%s\necho "%s $*" >>"%s/calls"\n%s\n' "$BASH" "$1" "$case" "${2:-}" >"$case/bin/$1"
+    chmod +x "$case/bin/$1"
+}
+
+# A dpkg-query that knows the packages named in $INSTALLED, or all of them when it says "all".
+dpkg_stub() {
+    stub dpkg-query 'format=$3; shift 3
+for package; do
+    [ "$INSTALLED" = all ] || [[ " $INSTALLED " == *" $package "* ]] || continue
+    [[ $format == *Package* ]] && echo "installed $package" || printf installed
+done'
+}
+
+# A checkout of the scripts alone, and a PATH with what they use from the system.
+new_case() {
+    case=$work/$1
+    mkdir -p "$case/root/scripts" "$case/root/pack" "$case/bin"
+    cp "$project/play" "$case/root/"
+    cp "$project/scripts/setup.sh" "$case/root/scripts/"
+    cp "$project/pack/package-lock.json" "$case/root/pack/"
+    touch "$case/calls"
+    for tool in bash env readlink dirname grep rm; do ln -s "$(command -v $tool)" "$case/bin/"; done
+}
+
+# play_expecting TEXT...: ./play must fail, and say each text. What it said stays in $output.
+play_expecting() {
+    local text
+    output=$(cd "$case" && INSTALLED=${INSTALLED:-} PATH="$case/bin" root/play 2>&1)
+    if [ $? -eq 0 ]; then
+        echo "${case##*/}: ./play succeeded"
+        failed=1
+    fi
+    for text; do
+        if ! grep -qF -- "$text" <<<"$output"; then
+            printf '%s: ./play did not say "%s" but:\n%s\n' "${case##*/}" "$text" "$output"
+            failed=1
+        fi
+    done
+}
+
+# called TEXT / not_called TEXT: some stub was or was not called with a line that holds TEXT.
+called() {
+    grep -qF -- "$1" "$case/calls" && return
+    echo "${case##*/}: no '$1' in: $(cat "$case/calls")"
+    failed=1
+}
+not_called() {
+    ! grep -qF -- "$1" "$case/calls" && return
+    echo "${case##*/}: '$1' was called"
+    failed=1
+}
+
+new_case without-apt
+stub cmake
+play_expecting "There is no apt here" "libsdl2-dev" \
+    "(ninja c++ pkg-config python3 npm cannot be found)" "run ./play again"
+not_called cmake
+
+new_case without-sudo
+stub apt-get
+stub id 'echo 1000'
+dpkg_stub
+play_expecting "Installing: " "libjack-jackd2-dev" "run ./play as root, or install sudo"
+not_called apt-get
+
+# A machine with the older JACK keeps it.
+new_case with-jack1
+stub apt-get
+stub id 'echo 1000'
+dpkg_stub
+INSTALLED=libjack0 play_expecting " libjack-dev"
+! grep -q jackd2 <<<"$output" || { echo "with-jack1: JACK2 was named"; failed=1; }
+
+# Where everything is installed but npm cannot fetch, as on a fresh clone without the network.
+everything_but_npm() {
+    new_case "$1"
+    stub id 'echo 0'
+    dpkg_stub
+    stub apt-get
+    stub javac
+    stub cmake
+    stub python3
+    stub npm 'echo "npm ERR! network request failed"; exit 1'
+}
+
+# As root on a fresh clone, with nothing installed yet: apt may add but never remove.
+everything_but_npm fresh-clone
+play_expecting "npm ERR! network" "npm could not fetch the picture set" \
+    "Running ./play again goes on from there"
+called "apt-get update"
+called "apt-get install --yes --no-install-recommends --no-remove build-essential"
+called "cmake --preset release"
+called "cmake --build --preset release --target programs"
+not_called "--fresh"
+not_called "python3 pack/build.py"
+
+everything_but_npm moved-checkout
+mkdir -p "$case/root/build"
+touch "$case/root/build/build.ninja"
+echo "CMAKE_CACHEFILE_DIR:INTERNAL=/somewhere/else/build" >"$case/root/build/CMakeCache.txt"
+INSTALLED=all play_expecting "npm could not fetch"
+called "cmake --preset release --fresh"
+
+everything_but_npm configured-here
+mkdir -p "$case/root/build"
+touch "$case/root/build/build.ninja"
+here=$(cd "$case/root" && pwd -P)
+echo "CMAKE_CACHEFILE_DIR:INTERNAL=$here/build" >"$case/root/build/CMakeCache.txt"
+INSTALLED=all play_expecting "npm could not fetch"
+not_called "cmake --preset"
+
+exit $failed
