@@ -30,6 +30,8 @@ struct Vertex {
 struct Font {
     std::string file;
     int size = 0;
+    // Pixels that each stroke is widened by on every side, to draw a rim behind the text.
+    int outline = 0;
 
     auto operator<=>(const Font&) const = default;
 };

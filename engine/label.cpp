@@ -31,6 +31,12 @@ void Label::setWrapWidth(float width) {
     layOut();
 }
 
+void Label::setEdge(Color color, int width) {
+    edgeColor_ = color;
+    edge_ = {font_.file, font_.size, width};
+    layOut();
+}
+
 void Label::layOut() {
     lines_.clear();
     std::istringstream paragraphs(text_);
@@ -68,10 +74,17 @@ void Label::draw(Painter& painter, const Transform& toTarget) {
     float y = contentSize().height;
     for (Line& line : lines_) {
         y -= line.size.height;
-        if (!std::exchange(line.rendered, true))
+        if (!std::exchange(line.rendered, true)) {
             line.texture = painter.graphics().renderLine(font_, line.text);
+            if (edge_.outline > 0) line.edge = painter.graphics().renderLine(edge_, line.text);
+        }
         if (!line.texture) continue;
         const Vec2 corner{std::floor((contentSize().width - line.size.width) / 2), y};
+        // The widened letters stand out by the rim's width on every side.
+        const auto rim = static_cast<float>(edge_.outline);
+        if (line.edge)
+            painter.drawTexture(*line.edge, toTarget * Transform{.offset = corner - Vec2{rim, rim}},
+                                edgeColor_);
         painter.drawTexture(*line.texture, toTarget * Transform{.offset = corner}, color());
     }
 }

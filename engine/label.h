@@ -16,6 +16,8 @@ public:
     void setText(const std::string& text);
     // Makes the label this wide, and breaks longer lines between words.
     void setWrapWidth(float width);
+    // Draws a rim of that colour and width round the letters, outside its box.
+    void setEdge(Color color, int width);
 
     void draw(Painter& painter, const Transform& toTarget) override;
 
@@ -24,6 +26,7 @@ private:
         std::string text;
         Size size;
         std::unique_ptr<Texture> texture = nullptr;
+        std::unique_ptr<Texture> edge = nullptr;
         bool rendered = false;
     };
 
@@ -34,6 +37,8 @@ private:
     std::string text_;
     Font font_;
     float wrapWidth_ = 0;
+    Font edge_;
+    Color edgeColor_ = kBlack;
     std::vector<Line> lines_;
 };
 

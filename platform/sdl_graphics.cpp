@@ -139,7 +139,10 @@ TTF_Font* SdlGraphics::openFont(const Font& font) {
     const auto [entry, isNew] = fonts_.try_emplace(font);
     if (isNew) {
         entry->second.reset(TTF_OpenFont(assets_.pathOf(font.file).c_str(), font.size));
-        if (!entry->second) assets_.reportMissing(font.file);
+        if (!entry->second)
+            assets_.reportMissing(font.file);
+        else if (font.outline > 0)
+            TTF_SetFontOutline(entry->second.get(), font.outline);
     }
     return entry->second.get();
 }

@@ -8,6 +8,12 @@ namespace tamblo {
 namespace {
 
 constexpr int kBalloonCount = 50;
+// In the palette's blue with a white rim, like a sticker, so that the rims of neighbours that touch
+// do not join their numbers.
+constexpr Color kBlue{61, 134, 232};
+constexpr int kRim = 4;
+// The popped numbers may reach this far left, in design units, and no further.
+constexpr float kFarthestLeft = 20;
 
 // From left to right.
 constexpr Vec2 kLandings[] = {{165, 140}, {365, 150}, {565, 140}, {765, 160}, {965, 140}};
@@ -33,9 +39,10 @@ int colourOf(int number) {
 void Tapping_Number::setUp() {
     addBackground("BackGround_13.png");
     // It grows to the left, so the newest numbers stay in view.
-    poppedNumbers = addChild(Label::create("", {"ArialRoundedMTStd-ExtraBold.otf", 60}, kBlack),
+    poppedNumbers = addChild(Label::create("", {"ArialRoundedMTStd-ExtraBold.otf", 60}, kBlue),
                              GetPositionMin({1000, 450}));
     poppedNumbers->setAnchor({1, 0.5f});
+    poppedNumbers->setEdge(kWhite, kRim);
     addBackButton();
 
     std::vector<Slot> lanes;
@@ -60,7 +67,15 @@ Spin Tapping_Number::spinOf(int number) const {
 }
 
 void Tapping_Number::showPopped(int number) {
-    poppedNumbers->setText(poppedNumbers->text() + numbered(" %d", number));
+    std::string shown = poppedNumbers->text() + numbered(" %d", number);
+    poppedNumbers->setText(shown);
+    // The oldest numbers make way whole, rather than being cut off by the edge of the screen.
+    const float room = (1000 - kFarthestLeft) * scaleX - kRim;
+    for (std::size_t next; poppedNumbers->contentSize().width > room &&
+                           (next = shown.find(' ', 1)) != std::string::npos;) {
+        shown.erase(0, next);
+        poppedNumbers->setText(shown);
+    }
     signOf(number).setVisible(false);
 }
 

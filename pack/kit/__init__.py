@@ -5,6 +5,7 @@ To draw with:
     widgets             the one way to draw a button, a card, a board
     faces               eyes and cheeks
     things              toys, notes and paint that more than one area shows
+    animals             animals in profile, whose shadows say what they are
     scenery             skies, hills, plants and buildings
     water               waves, the shore, and what lies under the surface
     rooms               walls, floors, windows and rugs

@@ -3,10 +3,10 @@
 import plistlib
 from dataclasses import dataclass
 
-from .palette import WHITE
+from .palette import BLUE, GREEN, RED, WHITE, YELLOW
 from .pictures import Picture
 from .recipe import Recipe
-from .svg import circle, line, outlined, star
+from .svg import circle, line, outlined, place, rect, star
 from .things import quaver, quaver_pair
 from .water import bubbles
 
@@ -16,14 +16,24 @@ def _rimmed(note_shape):
     return Picture(96, 96, outlined(note_shape(49, 48, 1.5, WHITE), 3, "#808080"))
 
 
-# White, so that a particle file can give them any colour.
+def _confetti():
+    """Bits in the palette's bright colours, since a tint of white would mix them into mud."""
+    curl = "M-11 8C-10-8 0 5 0-1S10 4 11-11"
+    bits = ((RED, 16, 16, 20), (BLUE, 48, 18, -60), (YELLOW, 18, 48, 70), (GREEN, 48, 48, -10))
+    return Picture(64, 64, "".join(
+        place(line(curl, colour, 7) if index % 3 == 0 else rect(-8, -5, 16, 10, colour, 2),
+              x, y, degrees=degrees)
+        for index, (colour, x, y, degrees) in enumerate(bits)))
+
+
+# White, so that a particle file can give them any colour, but for the confetti.
 _SHAPES = {
     "star": Picture(48, 48, star(24, 25, 19, WHITE, rounding=3)),
     "dot": Picture(32, 32, circle(16, 16, 14, WHITE)),
-    "ribbon": Picture(48, 48, line("M8 40C10 18 24 34 24 24S38 30 40 8", WHITE, 9)),
     "bubble": Picture(32, 32, bubbles((16, 16, 13))),
     "quaver": _rimmed(quaver),
     "quavers": _rimmed(quaver_pair),
+    "confetti": _confetti(),
 }
 
 

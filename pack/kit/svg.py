@@ -137,9 +137,13 @@ def noto_body(name):
 
 
 def noto(name, x, y, size, degrees=0, flip=False):
-    """A picture of the set, `size` across and centred on (x, y)."""
+    """A picture of the set, `size` across and centred on (x, y).
+
+    In place of its name, a function that draws in the set's units will do.
+    """
     half = NOTO_UNITS / 2
-    return place(place(noto_body(name), -half, -half), x, y, size / NOTO_UNITS, degrees,
+    body = name() if callable(name) else noto_body(name)
+    return place(place(body, -half, -half), x, y, size / NOTO_UNITS, degrees,
                  flip)
 
 

@@ -45,6 +45,21 @@ TEST(Drawing, ALabelWrapsBetweenWords) {
     EXPECT_EQ(label->contentSize(), (Size{oneLine.width - 5, 2 * oneLine.height}));
 }
 
+TEST(Drawing, ALabelsEdgeRimsItsLettersFromOutside) {
+    EmptyStage stage;
+    Label* label = stage.screen().addChild(Label::create("I", {"Arial Bold.ttf", 60}), {100, 100});
+    label->setEdge(kRed, 4);
+    const Image screen(stage.screenshot());
+    // Across the stroke of the I, leaving out the blended shades between rim, letter and screen.
+    std::string across;
+    for (float x = 60; x < 140; ++x) {
+        const Color pixel = screen.at({x, 100});
+        const char seen = pixel.g > 200 ? 'W' : pixel.r > 200 ? 'R' : 0;
+        if (seen && (across.empty() || across.back() != seen)) across += seen;
+    }
+    EXPECT_EQ(across, "RWR");
+}
+
 TEST(Drawing, ABurstComesAndGoes) {
     EmptyStage stage;
     const auto* ribbons = stage.screen().addChild(ParticleSystem::create("ribbon_fall.plist"));

@@ -46,6 +46,6 @@ def files():
 
     yield from particle_pictures()
     yield "ribbon_fall.plist", Particles(
-        "ribbon", count=70, duration=0.9, lifespan=(1.8, 0.25), speed=(190, 110),
-        angle=(270, 80), spread=(210, 10), gravity=(0, -230), size=(34, 10), tilt=180, spin=540,
-        colour=(0.75, 0.6, 0.55), colour_variance=(0.7, 0.5, 0.6), alpha=(1, 0.6))
+        "confetti", count=70, duration=0.9, lifespan=(1.8, 0.25), speed=(190, 110),
+        angle=(270, 80), spread=(210, 10), gravity=(0, -230), size=(60, 14), tilt=180, spin=540,
+        alpha=(1, 0.6))

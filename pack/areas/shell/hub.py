@@ -3,7 +3,7 @@
 from kit.faces import cheek, eye, pair
 from kit.palette import (BLUE, CREAM, GRASS, GREEN, INK, LIME, NIGHT, ORANGE, PINK, PURPLE, RAINBOW,
                          RED, SILVER, SKY, SKY_BLUE, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
-from kit.pictures import WIDTH, background
+from kit.pictures import WIDTH, Picture, background
 from kit.scenery import bush, cloud, flower, flowers, meadow, sun, tree, tufts
 from kit.svg import (both_sides, circle, clipped, ellipse, line, marked, noto, path, place, polygon,
                      rect, sparkle, star, text, turned)
@@ -12,6 +12,8 @@ from kit.water import bubbles, waves
 from kit.widgets import menu_card
 
 SIZE = 200
+# Around each card, so that the top row stands clear of the awning.
+MARGIN = 8
 
 
 def balloons(signs, colours):
@@ -139,4 +141,6 @@ def backdrop():
 def files():
     yield "Level_Screen_Background.png", backdrop()
     for number, (colour, glimpse) in enumerate(ICONS, 1):
-        yield f"Level_Screen_icon_{number}.png", menu_card(SIZE, SIZE, colour, glimpse())
+        card = menu_card(SIZE, SIZE, colour, glimpse()).body
+        yield f"Level_Screen_icon_{number}.png", Picture(
+            SIZE, SIZE, place(card, MARGIN, MARGIN, 1 - 2 * MARGIN / SIZE))

@@ -3,9 +3,9 @@
 from kit.faces import cheek, pair, round_eye
 from kit.palette import INK, ORANGE, PINK, RED, WHITE, darker, lighter
 from kit.pictures import Picture
-from kit.svg import circle, ellipse, line, path, polar, polygon, turned
+from kit.svg import circle, ellipse, line, noto, path, polar, polygon, turned
 
-from .pools import drawn, pool, symmetric
+from .pools import pool, symmetric
 
 SIZE = 160
 BABY_SIZE = 122
@@ -113,7 +113,7 @@ def baby_monkey():
 
 
 def chick():
-    return drawn("baby-chick", 64, 70, 100)
+    return noto("baby-chick", 64, 70, 100)
 
 
 def hen():
@@ -139,5 +139,5 @@ def files():
     mothers, babies = zip(*FAMILIES)
     yield from pool("animal_child_{}_1.png", mothers, SIZE, flip=True)
     for number, young in enumerate(babies, 1):
-        picture = Picture(SIZE, SIZE, drawn(young, SIZE / 2, SIZE / 2, BABY_SIZE))
+        picture = Picture(SIZE, SIZE, noto(young, SIZE / 2, SIZE / 2, BABY_SIZE))
         yield f"animal_child_{number}_2.png", picture

@@ -7,7 +7,6 @@ from kit.widgets import ARROW_RIGHT, menu_card
 from .children import body_builder_child
 from .families import elephant_calf
 from .personal_care import comb, teeth
-from .pools import drawn
 from .seasons import rain
 from .wild_animals import lion
 
@@ -22,8 +21,8 @@ def half_built_body():
 
 
 def personal_care():
-    return (drawn(teeth, 76, 62, 92) + noto("toothbrush", 162, 66, 90) + noto("soap", 72, 140, 76)
-            + drawn(comb, 158, 142, 80))
+    return (noto(teeth, 76, 62, 92) + noto("toothbrush", 162, 66, 90) + noto("soap", 72, 140, 76)
+            + noto(comb, 158, 142, 80))
 
 
 def helpers():
@@ -33,13 +32,13 @@ def helpers():
 
 
 def seasons():
-    return (noto("sun", 56, 52, 68) + drawn(rain, 116, 54, 66) + noto("snowflake", 176, 52, 58)
+    return (noto("sun", 56, 52, 68) + noto(rain, 116, 54, 66) + noto("snowflake", 176, 52, 58)
             + noto("soft-ice-cream", 52, 134, 76) + noto("umbrella", 115, 134, 76)
             + noto("scarf", 180, 134, 70))
 
 
 def mother_and_baby():
-    return (noto("elephant", 84, 104, 136, flip=True) + drawn(elephant_calf, 178, 134, 70)
+    return (noto("elephant", 84, 104, 136, flip=True) + noto(elephant_calf, 178, 134, 70)
             + noto("red-heart", 176, 58, 42))
 
 
@@ -52,8 +51,8 @@ def school():
 
 
 def animal_and_shadow():
-    return (silhouette(drawn(lion, 164, 130, 92, flip=True), opacity=0.85)
-            + drawn(lion, 74, 72, 108, flip=True)
+    return (silhouette(noto(lion, 164, 130, 92, flip=True), opacity=0.85)
+            + noto(lion, 74, 72, 108, flip=True)
             + line("M142 42Q172 42 176 72", INK, 4, stroke_dasharray="1 9"))
 
 

@@ -4,19 +4,13 @@ A subject is the name of a picture of the set, or a function that draws in the s
 """
 
 from kit.pictures import Picture
-from kit.svg import NOTO_UNITS, both_sides, noto_body, place
+from kit.svg import NOTO_UNITS, both_sides, noto
 
 MIDDLE = NOTO_UNITS / 2
 
 
-def drawn(subject, x, y, size, flip=False):
-    """The subject, `size` across and centred on (x, y)."""
-    body = subject() if callable(subject) else noto_body(subject)
-    return place(place(body, -MIDDLE, -MIDDLE), x, y, size / NOTO_UNITS, flip=flip)
-
-
 def portrait(subject, size, flip=False):
-    return Picture(size, size, drawn(subject, size / 2, size / 2, size - 6, flip))
+    return Picture(size, size, noto(subject, size / 2, size / 2, size - 6, flip))
 
 
 def pool(pattern, subjects, size, flip=False):

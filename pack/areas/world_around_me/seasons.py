@@ -7,10 +7,10 @@ from kit.palette import (BLUE, GREEN, ORANGE, PINK, RED, SILVER, SKY_BLUE, TEAL,
                          YELLOW, darker, lighter)
 from kit.pictures import Picture
 from kit.scenery import cloud
-from kit.svg import circle, ellipse, line, marked, path, place, polygon, rect, star, turned
+from kit.svg import circle, ellipse, line, marked, noto, path, place, polygon, rect, star, turned
 
 from .personal_care import earmuffs
-from .pools import drawn, symmetric
+from .pools import symmetric
 
 WIDTH, HEIGHT = 320, 200
 
@@ -100,9 +100,9 @@ SEASONS = {
 
 
 def with_weather(subject, weather):
-    badge = circle(0, 0, 35, WHITE, stroke=SILVER, stroke_width=3) + drawn(weather, 0, 0, 56)
+    badge = circle(0, 0, 35, WHITE, stroke=SILVER, stroke_width=3) + noto(weather, 0, 0, 56)
     return Picture(WIDTH, HEIGHT,
-                   drawn(subject, WIDTH / 2, HEIGHT / 2, 188) + place(badge, WIDTH - 38, 42))
+                   noto(subject, WIDTH / 2, HEIGHT / 2, 188) + place(badge, WIDTH - 38, 42))
 
 
 def files():

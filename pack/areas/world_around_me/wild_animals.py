@@ -1,13 +1,14 @@
 """The animals of the animal partners, and their shadows.
 
-The set has only the heads of the lion, the fox and the panda, which would make poor shadows.
+The set has only the heads of the lion and the fox, which would make poor shadows.
 """
 
-from kit.palette import WHITE, darker
+from kit.animals import dog, panda, pig, sheep
+from kit.palette import darker
 from kit.pictures import Picture, blank
-from kit.svg import circle, ellipse, line, noto, path, silhouette, turned
+from kit.svg import line, noto, path, silhouette
 
-from .pools import portrait, symmetric
+from .pools import portrait
 
 SIZE = 200
 
@@ -33,21 +34,12 @@ def fox():
             + path("M27 62H50Q52 82 37 94 25 82 27 62Z", "#E8E8E8") + noto("fox", 38, 41, 72))
 
 
-def panda():
-    black = "#4D4D4D"
-    foot = (turned(ellipse(32, 110, 18, 14, black), 30, 32, 110) + circle(26, 109, 6, "#9A9A9A")
-            + "".join(circle(x, y, 2.2, "#9A9A9A") for x, y in ((19, 101), (25, 99), (32, 101))))
-    return (ellipse(64, 93, 32, 30, WHITE, stroke=black, stroke_width=3)
-            + symmetric(foot) + line("M42 70Q24 76 16 64M86 70Q100 78 96 90", black, 15)
-            + line("M42 70H86", black, 15) + noto("panda", 64, 38, 76))
-
-
 # In the order of their numbers.
 ANIMALS = {
-    "lion": lion, "monkey": "monkey", "elephant": "elephant", "cat": "cat", "sheep": "ewe",
-    "fox": fox, "horse": "horse", "dog": "dog", "cow": "cow", "zebra": "zebra", "rabbit": "rabbit",
+    "lion": lion, "monkey": "monkey", "elephant": "elephant", "cat": "cat", "sheep": sheep,
+    "fox": fox, "horse": "horse", "dog": dog, "cow": "cow", "zebra": "zebra", "rabbit": "rabbit",
     "camel": "camel", "deer": "deer", "giraffe": "giraffe", "goat": "goat", "panda": panda,
-    "pig": "pig",
+    "pig": pig,
 }
 
 

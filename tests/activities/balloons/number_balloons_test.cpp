@@ -42,6 +42,23 @@ TEST(NumberBalloons, OnlyTheNextNumberPops) {
     EXPECT_EQ(Level_Index, 2);
 }
 
+TEST(NumberBalloons, TheOldestPoppedNumbersMakeWayWholeForTheNewest) {
+    for (const Size window : {Size{1136, 640}, Size{2160, 1080}}) {
+        Game game{SceneManager::OnTapping_Number, {.size = window}};
+        popUpTo(game, 30);
+        const std::string shown = game.labels().front();
+        ASSERT_TRUE(shown.ends_with(" 28 29 30")) << shown;
+        const int oldest = std::stoi(shown);
+        EXPECT_GT(oldest, 1) << shown;
+        std::string counted;
+        for (int number = oldest; number <= 30; ++number) counted += numbered(" %d", number);
+        EXPECT_EQ(shown, counted);
+        const Rect box = windowBox(*game.drawn<Label>().front());
+        EXPECT_GE(box.left(), 0) << shown;
+        EXPECT_FLOAT_EQ(box.right(), 1000 * window.width / 1136);
+    }
+}
+
 TEST(NumberBalloons, BalloonsComeDownBounceAndMakeWayForTheirLanesNext) {
     Game game{SceneManager::OnTapping_Number};
     game.wait(2.3 - Game::kFrameSeconds);

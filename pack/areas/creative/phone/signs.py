@@ -2,7 +2,7 @@
 
 from kit.faces import cheek, pair, round_eye
 from kit.palette import GREY, INK, RAINBOW, WHITE, darker, lighter
-from kit.svg import line, path, place, polar, rect, star, text, through
+from kit.svg import clipped, line, path, place, polar, polygon, rect, star, text, through
 from kit.things import splat
 
 
@@ -40,8 +40,13 @@ def shape(name, colour):
 def paint(colour):
     """A blot has no shape to name, so the child names its colour."""
     if colour == WHITE:
-        # The keys and the display are nearly white themselves.
-        return rect(0, 0, 200, 200, darker(GREY, 0.4), 32) + place(splat(WHITE), 12, 12, 0.88)
+        # The keys and the display are nearly white themselves, so it lies on all the others. Its
+        # key also stands for the colours in the phone's menu.
+        rays = "".join(polygon([(100, 100), polar(100, 100, 150, 45 * i),
+                                polar(100, 100, 150, 45 * (i + 1))], colour)
+                       for i, colour in enumerate(RAINBOW))
+        return (clipped(rays, rect(0, 0, 200, 200, WHITE, 32))
+                + place(splat(WHITE, stroke=GREY, stroke_width=3), 25, 25, 0.75))
     return (splat(colour, stroke=darker(colour, 0.25), stroke_width=3.5)
             + line("M62 92Q66 72 84 62", lighter(colour, 0.5), 7))
 

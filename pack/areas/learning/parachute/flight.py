@@ -1,5 +1,6 @@
 """The parachute game's sky, its parachute, and the eight animals that ride it."""
 
+from kit.animals import dog, pig
 from kit.palette import (BLUE, CREAM, FAR_GRASS, GRASS, GREEN, INK, ORANGE, PINK, PURPLE, SKY_BLUE,
                          WHITE, YELLOW, darker, lighter, mix)
 from kit.pictures import Picture, background
@@ -10,7 +11,7 @@ from kit.things import canopy
 from kit.widgets import card
 
 # No two have a like outline. The first four borrow their voices from the animal partners.
-ANIMALS = ("cat", "cow", "pig", "dog", "giraffe", "rabbit", "duck", "butterfly")
+ANIMALS = ("cat", "cow", pig, dog, "giraffe", "rabbit", "duck", "butterfly")
 VOICES = {3: "Giraffe.", 4: "Rabbit.", 12: "Duck.", 10: "Butterfly."}
 
 SEAT = (164, 160)

@@ -1,7 +1,6 @@
 """The sheep, the cow and the pig of the first rhyme, cut at their joints."""
 
-import math
-
+from kit.animals import wool
 from kit.faces import cheek, eye, eyelid, pair
 from kit.palette import INK, ORANGE, PINK, RED, SILVER, WHITE, YELLOW, darker, lighter, mix
 from kit.pictures import Drawing, blank
@@ -26,16 +25,6 @@ def ear(length, colour, edge):
 
     return place(path(leaf(1), colour, stroke=edge, stroke_width=2)
                  + place(path(leaf(0.55), lighter(PINK, 0.35)), 8), scale=length / 30)
-
-
-def wool(x, y, radius_x, radius_y, curls, curl):
-    def shapes(fill, **style):
-        angles = [math.tau * i / curls for i in range(curls)]
-        return ellipse(x, y, radius_x, radius_y, fill, **style) + "".join(
-            circle(x + radius_x * math.cos(a), y + radius_y * math.sin(a), curl, fill, **style)
-            for a in angles)
-
-    return edged(shapes, WHITE, COAT_EDGE)
 
 
 def sheep():
