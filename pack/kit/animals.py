@@ -67,9 +67,9 @@ def sheep():
                    for x, colour in ((62, HOOF), (102, HOOF), (52, SHEEP_FACE), (92, SHEEP_FACE)))
     face = (ellipse(0, 0, 12, 17, SHEEP_FACE) + eye(-3, -3, 2.6, WHITE, 1)
             + circle(-3.5, -2.5, 1.6, INK) + ellipse(-4, 12, 3, 2, INK))
-    ear = path("M0 0Q12-12 24-10Q16 2 0 0Z", SHEEP_FACE)
+    ear = path("M0 0Q9-10 19-9Q13 2 0 0Z", SHEEP_FACE)
     return (legs + wool(116, 52, 6, 5, 6, 6) + wool(80, 60, 34, 22, 14, 11)
-            + turned(place(face, 18, 68), 40, 18, 68) + place(ear, 16, 56, degrees=200)
+            + turned(place(face, 18, 68), 40, 18, 68) + place(ear, 21, 55, degrees=200)
             + wool(24, 50, 7, 4, 5, 5))
 
 
