@@ -9,6 +9,14 @@ BUILD_PACKAGES=(
     sox lame fonts-liberation fonts-sil-andika
 )
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
+# The animals' calls are recordings that come with a large package of pictures. Only these of its
+# files are needed, so the package is downloaded and they are unpacked into the build.
+CALLS_PACKAGE=tuxpaint-stamps-default
+CALLS=(
+    birds/heron_greatblue_flying.ogg birds/owl.ogg birds/rooster.ogg mammals/apes/chimp.ogg
+    mammals/bovines/cow.ogg mammals/camel/dromedary.ogg mammals/cats/lion.ogg mammals/dogs/dog.ogg
+    mammals/elephant.ogg mammals/equines/horse.ogg mammals/equines/zebra.ogg
+)
 
 # Installs those of the named Debian packages that are missing, and npm and a JDK.
 install_packages() {
@@ -30,10 +38,35 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing: ${missing[*]}"
-    local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    [ "$(id -u)" = 0 ] || as_root=(sudo "${as_root[@]}")
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" apt-get install --yes --no-install-recommends "${missing[@]}"
+    as_root apt-get update
+    as_root apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then
+        env DEBIAN_FRONTEND=noninteractive "$@"
+    else
+        sudo env DEBIAN_FRONTEND=noninteractive "$@"
+    fi
+}
+
+fetch_calls() {
+    local folder=build/calls wanted
+    wanted=$(printf '%s\n' "${CALLS[@]}")
+    [ "$(cat $folder/.fetched 2>/dev/null)" != "$wanted" ] || return 0
+    if ! command -v apt-get >/dev/null; then
+        echo "There is no apt here. The animals' calls come from Debian's $CALLS_PACKAGE" >&2
+        return
+    fi
+    echo "Fetching the animals' calls"
+    rm -rf $folder && mkdir -p $folder/download
+    # A fresh system may not know the package yet.
+    (cd $folder/download && apt-get download $CALLS_PACKAGE) ||
+        { as_root apt-get update && (cd $folder/download && apt-get download $CALLS_PACKAGE); }
+    dpkg-deb --fsys-tarfile $folder/download/*.deb |
+        tar -x -C $folder --strip-components=6 "${CALLS[@]/#/./usr/share/tuxpaint/stamps/animals/}"
+    rm -r $folder/download
+    echo "$wanted" >$folder/.fetched
 }
 
 build_pack() {
@@ -42,6 +75,7 @@ build_pack() {
         echo "Fetching the picture set"
         (cd pack && npm ci --no-audit --no-fund --ignore-scripts)
     fi
+    fetch_calls
     python3 pack/build.py
 }
 
