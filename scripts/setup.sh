@@ -50,12 +50,18 @@ as_root() {
     fi
 }
 
+# Whether the calls of this very list are all unpacked.
+calls_fetched() {
+    local call
+    [ "$(cat build/calls/.fetched 2>/dev/null)" = "$(printf '%s\n' "${CALLS[@]}")" ] || return 1
+    for call in "${CALLS[@]}"; do [ -f "build/calls/$call" ] || return 1; done
+}
+
 fetch_calls() {
-    local folder=build/calls wanted
-    wanted=$(printf '%s\n' "${CALLS[@]}")
-    [ "$(cat $folder/.fetched 2>/dev/null)" != "$wanted" ] || return 0
+    local folder=build/calls
+    ! calls_fetched || return 0
     if ! command -v apt-get >/dev/null; then
-        echo "There is no apt here. The animals' calls come from Debian's $CALLS_PACKAGE" >&2
+        echo "There is no apt here. Unpack stamps/animals/ of Debian's $CALLS_PACKAGE into $folder" >&2
         return
     fi
     echo "Fetching the animals' calls"
@@ -66,7 +72,7 @@ fetch_calls() {
     dpkg-deb --fsys-tarfile $folder/download/*.deb |
         tar -x -C $folder --strip-components=6 "${CALLS[@]/#/./usr/share/tuxpaint/stamps/animals/}"
     rm -r $folder/download
-    echo "$wanted" >$folder/.fetched
+    printf '%s\n' "${CALLS[@]}" >$folder/.fetched
 }
 
 build_pack() {

@@ -21,8 +21,8 @@ RAW = ("-t", "f32", "-r", RATE, "-c", 1)
 _SOURCE_PEAK = 0.4
 _CEILING_DB = -1.5
 _SILENCE_DB = -42
-# Samples that a cut fades in over.
-_EDGE = RATE // 100
+# A cut that begins in the middle of a sound fades in over this many samples, and does not click.
+_EDGE = RATE // 40
 _FULL = 0.999
 _SOUND_FONT = Installed("/usr/share", "TimGM6mb.sf2")
 # Where the set-up unpacks the recordings of animals' calls.

@@ -74,9 +74,10 @@ ANIMALS = {
     "horse": recorded("mammals/equines/horse.ogg"),
     "lion": recorded("mammals/cats/lion.ogg"),
     "monkey": recorded("mammals/apes/chimp.ogg"),
-    # Its recording clips.
-    "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04))),
-                          (0.12, cry(0.1, (430, 340), REED, (45, 0.06)), -4)), 3, 0.25),
+    # Its recording clips. A barking bray: a harsh rise in, and a breath out.
+    "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04), 0.05, (60, 0.3))),
+                          (0.12, cry(0.1, (430, 340), REED, (45, 0.06), 0.08, (60, 0.4)), -4)),
+                      3, 0.25),
 }
 
 BIRDS = {
@@ -128,7 +129,7 @@ TOYS = {
     # A roar whose whoosh climbs as it lifts off.
     "rocket": Mix((0, Synth("0.75 brownnoise highpass 60 lowpass 900 fade q 0.1 0.75 0.3")),
                   (0, cry(0.75, (150, 260, 600, 1400, 2600), BRASS, rasp=0.5), -4)
-                  ).through("highpass 40"),
+                  ).through("highpass 40 lowpass 9000"),
     # A sonar's ping and its echo, and bubbles.
     "submarine": Mix((0, Synth("0.75 sine 1180 fade l 0.004 0.75 0.74")),
                      (0.22, Synth("0.5 sine 1180 fade l 0.004 0.5 0.49"), -9),
