@@ -66,9 +66,12 @@ fetch_calls() {
     fi
     echo "Fetching the animals' calls"
     rm -rf $folder && mkdir -p $folder/download
+    # As root, apt would hand the download to a user of its own, who may not write here.
+    local download=(apt-get -q download)
+    [ "$(id -u)" != 0 ] || download+=(-o APT::Sandbox::User=root)
     # A fresh system may not know the package yet.
-    (cd $folder/download && apt-get download $CALLS_PACKAGE) ||
-        { as_root apt-get update && (cd $folder/download && apt-get download $CALLS_PACKAGE); }
+    (cd $folder/download && "${download[@]}" $CALLS_PACKAGE) ||
+        { as_root apt-get update && (cd $folder/download && "${download[@]}" $CALLS_PACKAGE); }
     dpkg-deb --fsys-tarfile $folder/download/*.deb |
         tar -x -C $folder --strip-components=6 "${CALLS[@]/#/./usr/share/tuxpaint/stamps/animals/}"
     rm -r $folder/download

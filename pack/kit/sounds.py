@@ -113,7 +113,7 @@ class Recording(Sound):
 
 
 def _loudest(samples, count):
-    """The stretch of `count` samples that holds the most energy, then ended at a pause in it."""
+    """The stretch of `count` samples that holds the most energy, ended early at a pause in it."""
     block = RATE // 100
     energies = [sum(map(operator.mul, part, part))
                 for part in (samples[at:at + block] for at in range(0, len(samples), block))]
@@ -121,12 +121,17 @@ def _loudest(samples, count):
     sums = [sum(energies[first:first + blocks]) for first in range(len(energies) - blocks + 1)]
     first = max(range(len(sums)), key=sums.__getitem__)
     window = energies[first:first + blocks]
-    # A pause late in the stretch is a better end than the middle of the next sound.
-    late = range(blocks * 3 // 5, blocks)
-    pause = min(late, key=window.__getitem__, default=blocks - 1)
-    if window[pause] > max(window) * _amplitude(-30) ** 2:
-        pause = blocks - 1
-    return first * block, min(len(samples), (first + pause + 1) * block)
+    quiet = max(window) * _amplitude(-30) ** 2
+    # A pause late in the stretch is a better end than the middle of the next sound, and the call
+    # ends where it falls quiet before that pause, with a little of its echo.
+    end = min(range(blocks * 3 // 5, blocks), key=window.__getitem__, default=blocks - 1)
+    if window[end] > quiet:
+        end = blocks - 1
+    else:
+        while end > 0 and window[end - 1] <= quiet:
+            end -= 1
+        end = min(blocks - 1, end + 8)
+    return first * block, min(len(samples), (first + end + 1) * block)
 
 
 class Wave(Sound):
