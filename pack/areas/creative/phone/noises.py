@@ -105,7 +105,8 @@ BIRDS = {
     # The rooster's.
     "hen": recorded("birds/rooster.ogg"),
     # A squawk, and a word said as a parrot says it.
-    "Parrot": Mix((0, cry(0.2, (1200, 1900, 1700, 1300), NASAL, rasp=0.25, flutter=(90, 0.5))),
+    "Parrot": Mix((0, cry(0.2, (1200, 1900, 1700, 1300), NASAL, rasp=0.25, flutter=(90, 0.5))
+                   .through("lowpass 7000")),
                   (0.24, spoken("Hello!", 0.55, 14, 2).through(LEAD_TRIMMED + "tremolo 45 45"),
                    2)),
     "Owl": recorded("birds/owl.ogg"),
