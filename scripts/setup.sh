@@ -16,6 +16,14 @@ if dpkg-query -W -f '${db:Status-Status}' libjack0 2>/dev/null | grep -qx instal
 else
     BUILD_PACKAGES+=(libjack-jackd2-dev)
 fi
+# The animals' calls are recordings that come with a large package of pictures. Only these of its
+# files are needed, so the package is downloaded and they are unpacked into the build.
+CALLS_PACKAGE=tuxpaint-stamps-default
+CALLS=(
+    birds/heron_greatblue_flying.ogg birds/owl.ogg birds/rooster.ogg mammals/apes/chimp.ogg
+    mammals/bovines/cow.ogg mammals/camel/dromedary.ogg mammals/cats/lion.ogg mammals/dogs/dog.ogg
+    mammals/elephant.ogg mammals/equines/horse.ogg mammals/equines/zebra.ogg
+)
 
 # Installs those of the named Debian packages that are missing, and npm and a JDK.
 install_packages() {
@@ -43,17 +51,48 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing: ${missing[*]}"
-    local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    if [ "$(id -u)" != 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Installing needs root: run ./${0##*/} as root, or install sudo." >&2
-            return 1
-        fi
-        as_root=(sudo "${as_root[@]}")
-    fi
-    "${as_root[@]}" apt-get update
+    as_root apt-get update || return 1
     # Nothing that is installed is taken away for what Tamblo needs.
-    "${as_root[@]}" apt-get install --yes --no-install-recommends --no-remove "${missing[@]}"
+    as_root apt-get install --yes --no-install-recommends --no-remove "${missing[@]}"
+}
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then
+        env DEBIAN_FRONTEND=noninteractive "$@"
+    elif command -v sudo >/dev/null; then
+        sudo env DEBIAN_FRONTEND=noninteractive "$@"
+    else
+        echo "Installing needs root: run ./${0##*/} as root, or install sudo." >&2
+        return 1
+    fi
+}
+
+# Whether the calls of this very list are all unpacked.
+calls_fetched() {
+    local call
+    [ "$(cat build/calls/.fetched 2>/dev/null)" = "$(printf '%s\n' "${CALLS[@]}")" ] || return 1
+    for call in "${CALLS[@]}"; do [ -f "build/calls/$call" ] || return 1; done
+}
+
+fetch_calls() {
+    local folder=build/calls
+    ! calls_fetched || return 0
+    if ! command -v apt-get >/dev/null; then
+        echo "There is no apt here. Unpack stamps/animals/ of Debian's $CALLS_PACKAGE into $folder" >&2
+        return
+    fi
+    echo "Fetching the animals' calls"
+    rm -rf $folder && mkdir -p $folder/download
+    # As root, apt would hand the download to a user of its own, who may not write here.
+    local download=(apt-get -q download)
+    [ "$(id -u)" != 0 ] || download+=(-o APT::Sandbox::User=root)
+    # A fresh system may not know the package yet.
+    (cd $folder/download && "${download[@]}" $CALLS_PACKAGE) ||
+        { as_root apt-get update && (cd $folder/download && "${download[@]}" $CALLS_PACKAGE); }
+    dpkg-deb --fsys-tarfile $folder/download/*.deb |
+        tar -x -C $folder --strip-components=6 "${CALLS[@]/#/./usr/share/tuxpaint/stamps/animals/}"
+    rm -r $folder/download
+    printf '%s\n' "${CALLS[@]}" >$folder/.fetched
 }
 
 build_pack() {
@@ -67,6 +106,7 @@ build_pack() {
             return 1
         fi
     fi
+    fetch_calls
     python3 pack/build.py
 }
 

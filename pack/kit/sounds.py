@@ -3,6 +3,7 @@
 Every source gives mono samples with the same peak, so the gains in a `Mix` compare like with like.
 """
 
+import hashlib
 import math
 import operator
 import struct
@@ -20,7 +21,12 @@ RAW = ("-t", "f32", "-r", RATE, "-c", 1)
 _SOURCE_PEAK = 0.4
 _CEILING_DB = -1.5
 _SILENCE_DB = -42
+# A cut that begins in the middle of a sound fades in over this many samples, and does not click.
+_EDGE = RATE // 40
+_FULL = 0.999
 _SOUND_FONT = Installed("/usr/share", "TimGM6mb.sf2")
+# Where the set-up unpacks the recordings of animals' calls.
+CALLS = Path(__file__).resolve().parents[2] / "build" / "calls"
 
 
 def _amplitude(decibels):
@@ -72,6 +78,60 @@ class Synth(Sound):
 
     def generate(self):
         return sox("-r", RATE, "-n", *RAW, "-", "synth", *self.arguments.split(), "gain", -6)
+
+
+class Recording(Sound):
+    """The loudest `seconds` of a recorded call, without its rumble. Refused if it clips there."""
+
+    def __init__(self, name, seconds):
+        self.name, self.seconds = name, seconds
+
+    def path(self):
+        path = CALLS / self.name
+        if not path.exists():
+            raise FileNotFoundError(f"{path} is missing; scripts/setup.sh fetches the calls")
+        return path
+
+    def __repr__(self):
+        content = hashlib.sha256(self.path().read_bytes()).hexdigest()
+        return f"Recording({self.name!r}, {self.seconds}, {content})"
+
+    def generate(self):
+        # The high-pass takes the rumble of wind and handling, and any offset, away.
+        filtered = sox(self.path(), *RAW, "-", "highpass", 70, "highpass", 70)
+        start, end = _loudest(filtered, round(self.seconds * RATE))
+        recorded = sox(self.path(), *RAW, "-")[start:end]
+        # One wave that grazes full scale is harmless; a clipped call has flat tops on many.
+        flat_tops = sum(1 for at in range(1, len(recorded) - 1) if abs(recorded[at - 1]) < _FULL
+                        <= min(abs(recorded[at]), abs(recorded[at + 1])))
+        if flat_tops > 2:
+            raise ValueError(f"{self.name} clips {flat_tops} times in its loudest {self.seconds} s")
+        cut = filtered[start:end]
+        for at in range(min(len(cut), _EDGE)):
+            cut[at] *= at / _EDGE
+        return _faded_out(cut, 0.1)
+
+
+def _loudest(samples, count):
+    """The stretch of `count` samples that holds the most energy, ended early at a pause in it."""
+    block = RATE // 100
+    energies = [sum(map(operator.mul, part, part))
+                for part in (samples[at:at + block] for at in range(0, len(samples), block))]
+    blocks = min(len(energies), count // block)
+    sums = [sum(energies[first:first + blocks]) for first in range(len(energies) - blocks + 1)]
+    first = max(range(len(sums)), key=sums.__getitem__)
+    window = energies[first:first + blocks]
+    quiet = max(window) * _amplitude(-30) ** 2
+    # A pause late in the stretch is a better end than the middle of the next sound, and the call
+    # ends where it falls quiet before that pause, with a little of its echo.
+    end = min(range(blocks * 3 // 5, blocks), key=window.__getitem__, default=blocks - 1)
+    if window[end] > quiet:
+        end = blocks - 1
+    else:
+        while end > 0 and window[end - 1] <= quiet:
+            end -= 1
+        end = min(blocks - 1, end + 8)
+    return first * block, min(len(samples), (first + end + 1) * block)
 
 
 class Wave(Sound):

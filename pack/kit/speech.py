@@ -5,23 +5,32 @@ zebra". `build.py --say TEXT` prints the phones that a text gets.
 """
 
 import hashlib
+import math
 import os
 import re
+import struct
+from array import array
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
+from pathlib import Path
 
-from .recipe import run, source_digest
+from .recipe import Installed, run, source_digest
 from .sounds import RAW, Clip, Sound, sox
 
 # Unhurried. The voice's own pace is 1.
 PACE = 0.85
 
+_MODEL = Installed("/usr/share/festival/voices", "cmu_us_slt_arctic_hts.htsvoice")
 _OPENING = """
 (voice_cmu_us_slt_arctic_hts)
 (set! usual_params hts_engine_params)
 (define (speak words pace)
   (set! hts_engine_params (append usual_params (list (list "-r" pace))))
   (utt.synth (eval (list 'Utterance 'Text words))))
+"""
+# The engine reads its model once, so a process speaks with one model only.
+_WITH_MODEL = """
+(set! usual_params (cons (list "-m" "{}") usual_params))
 """
 
 _recordings = None
@@ -34,14 +43,26 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phone
 
 @dataclass(frozen=True, repr=False)
 class Speech(Sound):
+    """Pitch, in semitones, and swing, how far the tune moves, are set in the voice's own model, so
+    that a voice imitating an animal keeps its formants, as resampling would not."""
+
     text: str
     pace: float = PACE
+    pitch: float = 0
+    swing: float = 1
 
     def __repr__(self):
-        return f"Speech({self.text!r}, {self.pace}, {source_digest(Speech)})"
+        tune = f", {self.pitch}, {self.swing}" if self.tuned() else ""
+        return f"Speech({self.text!r}, {self.pace}{tune}, {source_digest(Speech)})"
+
+    def tuned(self):
+        return (self.pitch, self.swing) != (0, 1)
 
     def recording(self):
         return _recordings / (hashlib.sha1(repr(self).encode()).hexdigest() + ".wav")
+
+    def model(self):
+        return _recordings / f"voice {self.pitch} {self.swing}.htsvoice"
 
     def generate(self):
         if not self.recording().exists():
@@ -75,19 +96,64 @@ def _speeches_in(recipe):
         yield from _speeches_in(source)
 
 
-def _festival(expressions):
-    return run("festival", "--pipe", stdin=(_OPENING + "\n".join(expressions)).encode()).decode()
+def _festival(expressions, model=None):
+    opening = _OPENING + (_WITH_MODEL.format(model) if model else "")
+    return run("festival", "--pipe", stdin=(opening + "\n".join(expressions)).encode()).decode()
+
+
+def _save(speech):
+    return f'(utt.save.wave {speech.utterance()} "{speech.recording()}" \'riff)'
 
 
 def record(recipes, folder):
     """Speaks all that the recipes need, many clips to a process, since starting one is slow."""
     global _recordings
     _recordings = folder
-    saves = sorted({f'(utt.save.wave {speech.utterance()} "{speech.recording()}" \'riff)'
-                    for recipe in recipes for speech in _speeches_in(recipe)})
+    speeches = {speech for recipe in recipes for speech in _speeches_in(recipe)}
+    saves = sorted(_save(speech) for speech in speeches if not speech.tuned())
+    tuned = {speech for speech in speeches if speech.tuned()}
+    for speech in tuned:
+        _write_tuned_model(speech.pitch, speech.swing, speech.model())
     processes = min(os.cpu_count(), -(-len(saves) // 20))
     with ThreadPoolExecutor() as pool:
-        list(pool.map(_festival, (saves[i::processes] for i in range(processes))))
+        jobs = [pool.submit(_festival, saves[i::processes]) for i in range(processes)]
+        jobs += [pool.submit(_festival, [_save(speech)], speech.model()) for speech in tuned]
+        for job in jobs:
+            job.result()
+
+
+def _write_tuned_model(pitch, swing, path):
+    """A copy of the voice's model whose log-F0 means are raised and spread around their centre."""
+    data = bytearray(_MODEL.path().read_bytes())
+    start = data.index(b"[DATA]\n") + len(b"[DATA]\n")
+    header = data[:start].decode()
+
+    def span(key):
+        first, last = map(int, re.search(re.escape(key) + r":(\d+)-(\d+)", header).groups())
+        return start + first, start + last + 1
+
+    # For each of its five states a count, then each pdf: the means of the value, its change and
+    # the change of that, their variances, and the weight of being voiced.
+    first, last = span("STREAM_PDF[LF0]")
+    pdfs = array("f", data[first + 20:last])
+    if len(pdfs) != 7 * sum(struct.unpack_from("<5i", data, first)):
+        raise ValueError(f"{_MODEL.path()} is not laid out as expected")
+    centre = sum(pdfs[0::7]) / len(pdfs[0::7])
+    for at in range(0, len(pdfs), 7):
+        pdfs[at] = centre + swing * (pdfs[at] - centre) + pitch * math.log(2) / 12
+        for order in range(1, 3):
+            pdfs[at + order] *= swing
+        for order in range(3, 6):
+            pdfs[at + order] *= swing**2
+    data[first + 20:last] = pdfs.tobytes()
+    # How far the tune moves over a sentence: the mean and variance of its variance.
+    first, last = span("GV_PDF[LF0]")
+    spread = array("f", data[first + 4:last])
+    for at in range(0, len(spread), 2):
+        spread[at] *= swing**2
+        spread[at + 1] *= swing**4
+    data[first + 4:last] = spread.tobytes()
+    Path(path).write_bytes(data)
 
 
 def phones_of(texts):

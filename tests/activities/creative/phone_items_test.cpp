@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "tests/support/game.h"
@@ -44,6 +48,51 @@ double secondsOfWav(const std::string& file) {
     constexpr double kBytesPerSecond = 2 * 44100;
     return std::filesystem::file_size(std::filesystem::path(TAMBLO_ASSET_FOLDER) / file) /
            kBytesPerSecond;
+}
+
+// The samples of a 16-bit WAV file, as fractions of full scale.
+std::vector<double> samplesOfWav(const std::string& file) {
+    std::ifstream in(std::filesystem::path(TAMBLO_ASSET_FOLDER) / file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<double> samples;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            for (size_t i = at + 8; i + 2 <= std::min(bytes.size(), at + 8 + size); i += 2) {
+                int16_t sample = 0;
+                std::memcpy(&sample, bytes.data() + i, 2);
+                samples.push_back(sample / 32768.0);
+            }
+            break;
+        }
+        at += 8 + size + size % 2;
+    }
+    return samples;
+}
+
+struct Level {
+    double offset, peak, loudness;
+};
+
+// The loudness is that of the parts that sound, in decibels, so that a pause does not count.
+Level levelOf(const std::vector<double>& samples) {
+    constexpr size_t kBlock = 44100 / 20;
+    std::vector<double> powers;
+    double sum = 0, peak = 0;
+    for (size_t at = 0; at < samples.size(); ++at) {
+        if (at % kBlock == 0) powers.push_back(0);
+        powers.back() += samples[at] * samples[at] / kBlock;
+        sum += samples[at];
+        peak = std::max(peak, std::abs(samples[at]));
+    }
+    const double loudest = *std::ranges::max_element(powers);
+    double sounding = 0;
+    int count = 0;
+    for (double power : powers) {
+        if (power >= loudest / 100) sounding += power, ++count;
+    }
+    return {sum / samples.size(), peak, 10 * std::log10(sounding / count)};
 }
 
 TEST(PhoneMenu, OpensFromTheHubAndIntroducesItselfOnce) {
@@ -122,6 +171,30 @@ TEST(PhoneItems, AllEightyOneShowAndSoundDifferent) {
     EXPECT_THAT(pictures, SizeIs(81));
     // The orange and its colour share a word.
     EXPECT_THAT(sounds, SizeIs(81 + 36 - 1));
+}
+
+// Recorded or made, every call comes without an offset that would thump, unclipped, and as loud
+// as the others.
+TEST(PhoneItems, TheCallsOfAnimalsBirdsAndToysAreCleanAndEquallyLoud) {
+    Game game;
+    for (int category : {kAnimals, kBirds, kToys}) {
+        openCategory(game, category);
+        for (const std::string& key : keys(game)) {
+            game.tap(key);
+            game.wait(0.5);
+            const Texts heard = game.takeEffects();
+            game.wait(1);
+            game.forgetEvents();
+            ASSERT_THAT(heard, SizeIs(1));
+            // The car says its name, and is one of the voice's words.
+            if (heard[0] == "Latest_car.wav") continue;
+            SCOPED_TRACE(heard[0]);
+            const Level level = levelOf(samplesOfWav(heard[0]));
+            EXPECT_LE(std::abs(level.offset), 0.005);
+            EXPECT_LT(level.peak, 0.99);
+            EXPECT_NEAR(level.loudness, -20, 1.5);
+        }
+    }
 }
 
 TEST(PhoneItems, AKeyAndThenTheDisplaySoundTheItemOnIt) {

@@ -10,8 +10,7 @@ from kit.widgets import card
 
 from . import birds, instruments, noises, signs, things
 
-# The name of a thing follows its sound by 0.8 s.
-LONGEST_NOISE = 0.78
+LONGEST_NOISE = noises.LONGEST
 # Hard to catch at the usual pace.
 SLOWER_NAMES = {"Boat": 0.75, "Owl": 0.7}
 

@@ -1,70 +1,115 @@
-"""What the animals, birds, instruments and toys sound like. Each must be over within 0.8 s."""
+"""What the animals, birds, instruments and toys sound like. Each must be over within 0.8 s.
+
+An animal's call is a recording where an open one exists, and only then made here.
+"""
 
 import math
+import random
 
 from kit.midi import (CHURCH_ORGAN, DRUMS, ELECTRIC_GUITAR, LOW_TOM, PIANO, REED_ORGAN, SNARE, TUBA,
                       TUBULAR_BELLS, VIOLIN, XYLOPHONE)
-from kit.sounds import RATE, Mix, Notes, Synth, Wave, repeated, tune
+from kit.sounds import RATE, Mix, Notes, Recording, Synth, Wave, repeated, tune
 from kit.speech import Speech
+
+# The name of a thing follows its sound by 0.8 s.
+LONGEST = 0.78
 
 # The strength of each harmonic.
 WHISTLE = (1, 0.08)
 HOOT = (1, 0.22, 0.06)
+CHIRP = (1, 0.5, 0.25, 0.1)
+SONG = (1, 0.2, 0.05)
+THROAT = (1, 0.6, 0.35, 0.2, 0.1, 0.05)
+NASAL = (0.3, 0.6, 1, 0.95, 0.8, 0.65, 0.5, 0.4, 0.3, 0.22, 0.15, 0.1)
 REED = (0.6, 1, 0.8, 0.55, 0.35, 0.2, 0.1)
 BRASS = (0.7, 1, 0.9, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12)
 
 
-def gliding(seconds, pitches, harmonics, waver):
+def gliding(seconds, pitches, harmonics, waver, rasp, flutter):
     count = round(seconds * RATE)
     edge = min(0.04, seconds / 4) * RATE
     rate, depth = waver
-    phase = 0
+    beat, dip = flutter
+    chance = random.Random(count)
+    phase = jitter = 0
     for i in range(count):
         step, share = divmod(i / count * (len(pitches) - 1), 1)
         pitch = pitches[int(step)] * (1 - share) + pitches[int(step) + 1] * share
-        phase += math.tau * pitch * (1 + depth * math.sin(math.tau * rate * i / RATE)) / RATE
-        yield min(1, i / edge, (count - i) / (2 * edge)) * sum(
-            strength * math.sin(n * phase) for n, strength in enumerate(harmonics, 1))
+        # A quick random wobble of the pitch is heard as breath and grit around each harmonic.
+        jitter += 0.3 * (chance.gauss(0, 1) - jitter)
+        bend = depth * math.sin(math.tau * rate * i / RATE) + rasp * jitter
+        phase += math.tau * pitch * (1 + bend) / RATE
+        loudness = 1 - dip * (0.5 + 0.5 * math.sin(math.tau * beat * i / RATE))
+        # Harmonics above half the sampling rate would fold back as false tones.
+        yield min(1, i / edge, (count - i) / (2 * edge)) * loudness * sum(
+            strength * math.sin(n * phase) for n, strength in enumerate(harmonics, 1)
+            if n * pitch < RATE / 2.2)
 
 
-def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0)):
-    """A tone that slides through the pitches, in hertz. A waver is a rate and a depth."""
-    return Wave(gliding, seconds, pitches, harmonics, waver)
+def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0), rasp=0, flutter=(0, 0)):
+    """A tone that slides through the pitches, in hertz. A waver is a rate and a depth of pitch, a
+    flutter the same of loudness, and a rasp the share of noise in the pitch."""
+    return Wave(gliding, seconds, pitches, harmonics, waver, rasp, flutter)
 
 
-def spoken(call, effects, pace):
-    """The voice playing the animal, as a parent would."""
-    return Speech(call, pace).through(effects)
+def recorded(name):
+    return Recording(name, LONGEST)
+
+
+# The voice begins with a pause, which a mix must not keep.
+LEAD_TRIMMED = "silence 1 0.002 -50d "
+
+
+def spoken(call, pace, pitch, swing):
+    """The voice playing the animal, as a parent would, higher and with more tune."""
+    return Speech(call, pace, pitch, swing)
 
 
 ANIMALS = {
-    "camel": spoken("{hh r ah1 m f}.", "pitch -900 tremolo 24 70", 0.7),
-    "cat": spoken("{m iy0 aw1}.", "pitch 450", 0.68),
-    "cow": spoken("{m uw1}.", "pitch -700", 0.45),
-    "dog": spoken("{w uh1 f} {w uh1 f}!", "pitch -350", 1.1),
-    "elephant": cry(0.72, (330, 560, 620, 640, 620, 500), BRASS, (32, 0.035)),
-    "horse": spoken("{n ey1}!", "pitch 500 tremolo 12 80", 0.6),
-    "lion": spoken("{r ao1 r}!", "pitch -900 tremolo 30 55", 0.55),
-    "monkey": spoken("{uw1} {uw1} {aa1} {aa1}!", "pitch 600 tremolo 6 60", 1.1),
-    "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04))),
-                          (0.12, cry(0.1, (430, 340), REED, (45, 0.06)), -4)), 3, 0.25),
+    "camel": recorded("mammals/camel/dromedary.ogg"),
+    "cat": spoken("{m iy0 aw1}.", 0.68, 16, 2.5),
+    "cow": recorded("mammals/bovines/cow.ogg"),
+    "dog": recorded("mammals/dogs/dog.ogg"),
+    "elephant": recorded("mammals/elephant.ogg"),
+    "horse": recorded("mammals/equines/horse.ogg"),
+    "lion": recorded("mammals/cats/lion.ogg"),
+    "monkey": recorded("mammals/apes/chimp.ogg"),
+    # Its recording clips. A barking bray: a harsh rise in, and a breath out.
+    "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04), 0.05, (60, 0.3))),
+                          (0.12, cry(0.1, (430, 340), REED, (45, 0.06), 0.08, (60, 0.4)), -4)),
+                      3, 0.25),
 }
 
 BIRDS = {
-    "sparrow": repeated(cry(0.12, (2600, 4000, 3100, 3700, 2700)), 3, 0.23),
-    "kingfisher": Mix((0, cry(0.24, (3700, 4300, 4100), waver=(70, 0.02))),
-                      (0.32, repeated(cry(0.07, (4300, 3800)), 4, 0.1))),
-    "finch": Mix(*((0.065 * i, cry(0.05, (3900 - 150 * i, 2900 - 110 * i))) for i in range(8)),
-                 (0.54, cry(0.18, (2200, 3900, 2600)))),
-    "peacock": Mix((0, cry(0.2, (620, 820, 800), REED)),
-                   (0.22, cry(0.48, (900, 1080, 1000, 680), REED, (9, 0.012)))),
-    "Pigeon": Mix((0, cry(0.16, (340, 400), HOOT)),
-                  (0.2, cry(0.52, (360, 470, 430, 340), HOOT).through("tremolo 24 75"))),
-    "heron": repeated(cry(0.3, (300, 390, 350, 270), BRASS, (62, 0.14)), 2, 0.4),
-    "hen": spoken("{k aa1 k ax0 d uw1 d ax0 l d uw1}!", "pitch 550 tempo -s 1.06", 1.15),
-    "Parrot": spoken("Hello!", "pitch 800 tremolo 45 45", 0.55),
-    "Owl": Mix((0, cry(0.22, (380, 420, 390), HOOT)),
-               (0.32, cry(0.42, (390, 430, 400, 350), HOOT))),
+    # Short, harsh chirps, in an uneven rhythm.
+    "sparrow": Mix(*((start, cry(seconds, tuple(pitch * high for pitch in (3000, 4600, 4100, 2800)),
+                                 CHIRP, rasp=0.16, flutter=(230, 0.6)), gain)
+                     for start, seconds, high, gain in ((0, 0.09, 1, 0), (0.19, 0.07, 0.92, -2),
+                                                        (0.31, 0.08, 1.05, -1),
+                                                        (0.56, 0.1, 0.97, 0)))),
+    # Shrill, high piping.
+    "kingfisher": repeated(cry(0.075, (6100, 6900, 6500), rasp=0.004), 5, 0.145),
+    # A quick trill that falls, and a flourish at its end.
+    "finch": Mix(*((0.05 * i, cry(0.038, (5400 - 230 * i, 4300 - 190 * i), SONG, rasp=0.01))
+                   for i in range(9)),
+                 (0.48, cry(0.24, (2600, 4400, 5600, 4800, 2900), SONG, (28, 0.04), 0.01))),
+    # Loud and nasal, in two parts.
+    "peacock": Mix((0, cry(0.17, (640, 930, 900), NASAL, rasp=0.02, flutter=(55, 0.2))),
+                   (0.22, cry(0.54, (960, 1180, 1080, 900, 700), NASAL, (7, 0.01), 0.03,
+                              (55, 0.3)))),
+    # Low and throaty, rolling in the middle.
+    "Pigeon": Mix((0, cry(0.17, (260, 320, 300), THROAT, rasp=0.02, flutter=(24, 0.4))),
+                  (0.21, cry(0.3, (290, 360, 340, 290), THROAT, rasp=0.02, flutter=(30, 0.9))),
+                  (0.55, cry(0.22, (320, 300, 250), THROAT, rasp=0.02, flutter=(24, 0.4)))),
+    "heron": recorded("birds/heron_greatblue_flying.ogg"),
+    # The rooster's.
+    "hen": recorded("birds/rooster.ogg"),
+    # A squawk, and a word said as a parrot says it.
+    "Parrot": Mix((0, cry(0.2, (1200, 1900, 1700, 1300), NASAL, rasp=0.25, flutter=(90, 0.5))
+                   .through("lowpass 7000")),
+                  (0.24, spoken("Hello!", 0.55, 14, 2).through(LEAD_TRIMMED + "tremolo 45 45"),
+                   2)),
+    "Owl": recorded("birds/owl.ogg"),
 }
 
 INSTRUMENTS = {
@@ -80,20 +125,39 @@ INSTRUMENTS = {
     "xylophone": tune(XYLOPHONE, (72, 74, 76, 77, 79, 84), 0.09),
 }
 
+# Noise carries a little offset, which the high-passes take away.
 TOYS = {
-    "rocket": Mix((0, Synth("0.75 pinknoise highpass 120 lowpass 1500 fade q 0.15 0.75 0.35")),
-                  (0, cry(0.75, (160, 300, 700, 1500)), -14)),
+    # A roar whose whoosh climbs as it lifts off.
+    "rocket": Mix((0, Synth("0.75 brownnoise highpass 60 lowpass 900 fade q 0.1 0.75 0.3")),
+                  (0, cry(0.75, (150, 260, 600, 1400, 2600), BRASS, rasp=0.5), -4)
+                  ).through("highpass 40 lowpass 9000"),
+    # A sonar's ping and its echo, and bubbles.
     "submarine": Mix((0, Synth("0.75 sine 1180 fade l 0.004 0.75 0.74")),
                      (0.22, Synth("0.5 sine 1180 fade l 0.004 0.5 0.49"), -9),
                      (0.36, repeated(cry(0.06, (350, 900)), 4, 0.09), -7)),
-    "spaceship": cry(0.74, (500, 1100, 800, 1400), HOOT, (13, 0.16)),
-    "helicopter": Synth("0.75 pinknoise highpass 120 lowpass 900 tremolo 13 100 "
-                        "fade q 0.05 0.75 0.15"),
-    "ball": Mix(*((start, cry(0.13 - 0.02 * i, (150, 260, 430), HOOT), -3 * i)
-                  for i, start in enumerate((0, 0.27, 0.47, 0.61)))),
-    "truck": cry(0.74, (85, 145, 100, 180, 130), BRASS).through("tremolo 26 70"),
-    "boat": Mix(*((start, cry(seconds, (pitch, pitch), REED))
+    "spaceship": cry(0.74, (500, 1100, 800, 1400), HOOT, (13, 0.16), flutter=(26, 0.3)),
+    # The rotor's beat, over the whine of its engine.
+    "helicopter": Mix((0, Synth("0.75 pinknoise highpass 120 lowpass 900 tremolo 13 100 "
+                                "fade q 0.05 0.75 0.15")),
+                      (0, cry(0.75, (72, 76), BRASS, rasp=0.05, flutter=(13, 0.95)), -5),
+                      (0, cry(0.75, (1650, 1720), WHISTLE, rasp=0.003), -24)
+                      ).through("highpass 40"),
+    # A thump, and a boing, for each bounce.
+    "ball": Mix(*((start, layer, gain - 3 * i)
+                  for i, start in enumerate((0, 0.27, 0.47, 0.61))
+                  for layer, gain in (
+                      (cry(0.13 - 0.02 * i, (150, 260, 430), HOOT), 0),
+                      (Synth("0.04 brownnoise lowpass 500 fade q 0.002 0.04 0.035"), -6)))
+                ).through("highpass 40"),
+    # An engine revving: a beat of firing, with grit.
+    "truck": Mix((0, cry(0.74, (70, 115, 90, 150, 110), BRASS, rasp=0.06, flutter=(30, 0.75))),
+                 (0, Synth("0.74 brownnoise lowpass 700 tremolo 30 60 fade q 0.05 0.74 0.2"), -10)
+                 ).through("highpass 40"),
+    # A ship's horn, two notes together, short and long.
+    "boat": Mix(*((start, cry(seconds, (pitch, pitch * 1.01, pitch), REED, (5, 0.004), 0.01))
                   for start, seconds in ((0, 0.24), (0.3, 0.44)) for pitch in (147, 185))),
-    "aeroplane": Mix((0, cry(0.75, (210, 230, 220, 150), BRASS).through("tremolo 42 55")),
-                     (0, Synth("0.75 pinknoise lowpass 2500 fade q 0.3 0.75 0.35"), -8)),
+    # Propellers drumming as it flies past, their note falling.
+    "aeroplane": Mix((0, cry(0.75, (210, 230, 220, 150), BRASS, rasp=0.02, flutter=(42, 0.55))),
+                     (0, Synth("0.75 pinknoise lowpass 2500 fade q 0.3 0.75 0.35"), -8)
+                     ).through("highpass 40"),
 }
