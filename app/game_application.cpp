@@ -22,11 +22,13 @@ void setGlobalsForLaunch() {
     Scroll_Index_Level = 0;
 }
 
-void startMusic() {
-    if (settings().getInteger(kLaunchedBeforeKey) != 0) return playMainMusicIfWanted();
+// On the first launch ever, writes that the game has been launched and that the music is wanted,
+// and answers true. Later launches leave the settings alone.
+bool writeFirstLaunchSettings() {
+    if (settings().getInteger(kLaunchedBeforeKey) != 0) return false;
     settings().setInteger(kLaunchedBeforeKey, 1);
     setMusicWanted(true);
-    restartMainMusicIfWanted();
+    return true;
 }
 
 }  // namespace
@@ -51,7 +53,11 @@ bool GameApplication::OnLaunch() {
     if (!ensureView("Tamblo")) return false;
     setGlobalsForLaunch();
     settings().setInteger(LevelScreenScrollView::kShownSinceLaunchKey, 0);
-    startMusic();
+    if (writeFirstLaunchSettings()) {
+        restartMainMusicIfWanted();
+    } else {
+        playMainMusicIfWanted();
+    }
     director().setFrameInterval(1.0 / 60);
 
     std::shared_ptr<Scene> hub = LevelScreenScrollView::createScene();

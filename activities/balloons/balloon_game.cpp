@@ -69,6 +69,9 @@ void BalloonGame::TouchOnSprite() {
 
 void BalloonGame::pop(int number) {
     const Balloon& popped = balloon(number);
+    // First, so that no descent or idle motion can move the sign that is now shown as popped.
+    popped.sign->stopAllActions();
+    popped.body->stopAllActions();
     lastPopPoint = popped.body->position();
     Level_Index = number;
     Letter_Show_Call();
@@ -79,8 +82,6 @@ void BalloonGame::pop(int number) {
     runAction(sounds);
     CallSound("button_general.mp3");
 
-    popped.sign->stopAllActions();
-    popped.body->stopAllActions();
     popped.body->setVisible(false);
     if (number + slotCount <= balloonCount()) descend(number + slotCount);
 }

@@ -106,6 +106,7 @@ void PhoneFrame::hangUp() {
     if (frameStyle.hangUpResumesMusic && isMusicWanted()) audio().resumeMusic();
 }
 
+// Only a ring is cut short: the other sounds are brief, and end by themselves in the next scene.
 void PhoneFrame::stopRingBeforeLeaving() {
     if (isRinging()) audio().stopAllEffects();
 }

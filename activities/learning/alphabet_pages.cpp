@@ -17,6 +17,8 @@ struct Row {
     float secondsPerFrame = 0;
 };
 
+// Each word is spelt as the child will learn it, "Ice Cream" and "Zebra" too, whatever the older
+// names of their files say.
 constexpr Row kRows[kLastAlphabetPage] = {
     {"Apple", "wav", "AtoZ_Main_img1.png"},
     {"Ball", "wav", "ball%d.png", "12345", 0.15f},

@@ -1,7 +1,6 @@
 #include "activities/learning/fishing_rod.h"
 
 #include "engine/actions.h"
-#include "engine/director.h"
 
 namespace tamblo {
 namespace {
@@ -31,16 +30,9 @@ constexpr Hanging kHangings[NumberFish::kKinds] = {
     {{30, -10}, 90, {100, 70}},   // 7
 };
 
-Action wriggle() {
-    constexpr float kStep = 0.12f, kFull = NumberFish::kScale, kSquashed = 0.75f;
-    return sequence(scaleTo(kStep, kSquashed, kFull), delay(kStep),
-                    call([] { audio().playEffect("Fish_Catch.mp3"); }),
-                    scaleTo(kStep, kFull, kSquashed), scaleTo(kStep, kFull));
-}
-
 }  // namespace
 
-FishingRod::FishingRod(Node& board) {
+FishingRod::FishingRod(Node& board, ActivityScene& owner) : scene(owner) {
     board.addSprite("Hungry_Cat_rod_1.png", kRodPlace)->setScale(0.4f);
     hookHolder = board.addSprite(kHook, {}, 1);
     hookHolder->setOpacity(0);
@@ -83,6 +75,12 @@ void FishingRod::hang(int index) {
     fish.setVisible(true);
     fish.runAction(wriggle());
     fish.runAction(sequence(delay(kHangingSeconds), hide()));
+}
+
+Action FishingRod::wriggle() const {
+    constexpr float kStep = 0.12f, kFull = NumberFish::kScale, kSquashed = 0.75f;
+    return sequence(scaleTo(kStep, kSquashed, kFull), delay(kStep), scene.sound("Fish_Catch.mp3"),
+                    scaleTo(kStep, kFull, kSquashed), scaleTo(kStep, kFull));
 }
 
 void FishingRod::drawLineTo(Vec2 end) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "activities/learning/number_fish.h"
+#include "common/activity_scene.h"
 #include "engine/line_node.h"
 
 namespace tamblo {
@@ -14,7 +15,8 @@ public:
     // How long a caught fish stays on the hook.
     static constexpr float kHangingSeconds = 0.5f;
 
-    explicit FishingRod(Node& board);
+    // The scene plays its sounds.
+    FishingRod(Node& board, ActivityScene& owner);
 
     void putAtRest();
     // Draws the line to the point and hangs the hook from it.
@@ -28,6 +30,9 @@ public:
 
 private:
     void drawLineTo(Vec2 end);
+    Action wriggle() const;
+
+    ActivityScene& scene;
 
     Sprite* hookHolder;  // unseen; carries the hook and the hanging fish
     Sprite* catchHook;   // unseen; its small box, at the hook's bend, is what catches

@@ -68,23 +68,25 @@ void NumberFish::startInPond() {
 
 Action NumberFish::Fish_Call() {
     const Swim& swim = kFirstSwims[kind];
-    return repeatForever(
-        sequence(leg(kFirstTurns.behind(swim.rightwards), swim.backSeconds, !swim.rightwards),
-                 leg(kFirstTurns.ahead(swim.rightwards), swim.forthSeconds, swim.rightwards)));
+    const auto turn = [&](float x) { return Vec2{x, swim.start.y}; };
+    return repeatForever(sequence(
+        leg(turn(kFirstTurns.behind(swim.rightwards)), swim.backSeconds, !swim.rightwards),
+        leg(turn(kFirstTurns.ahead(swim.rightwards)), swim.forthSeconds, swim.rightwards)));
 }
 
 void NumberFish::swimIn(float height, float secondsEachWay) {
     const bool rightwards = !kLooks[kind].facesRight;
     setPosition({kEntrances.behind(rightwards), height});
-    runAction(
-        repeatForever(sequence(leg(kLaterTurns.ahead(rightwards), secondsEachWay, rightwards),
-                               leg(kLaterTurns.behind(rightwards), secondsEachWay, !rightwards))));
+    const auto turn = [&](float x) { return Vec2{x, height}; };
+    runAction(repeatForever(
+        sequence(leg(turn(kLaterTurns.ahead(rightwards)), secondsEachWay, rightwards),
+                 leg(turn(kLaterTurns.behind(rightwards)), secondsEachWay, !rightwards))));
 }
 
-Action NumberFish::leg(float x, float seconds, bool rightwards) {
+Action NumberFish::leg(Vec2 turn, float seconds, bool rightwards) {
     const bool flipped = rightwards != kLooks[kind].facesRight;
     return sequence(flipX(flipped), call([this, flipped] { Fish_Set_Position_Call(flipped); }),
-                    moveTo(seconds, {x, position().y}));
+                    moveTo(seconds, turn));
 }
 
 void NumberFish::Fish_Set_Position_Call(bool flipped) {

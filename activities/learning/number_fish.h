@@ -28,8 +28,8 @@ public:
 private:
     // Back and forth for ever, from the end of the first swim.
     Action Fish_Call();
-    // Turns towards that x and swims there, at the height it has now.
-    Action leg(float x, float seconds, bool rightwards);
+    // Turns towards the turning point and swims there, along its row.
+    Action leg(Vec2 turn, float seconds, bool rightwards);
     // Puts the number on the pale patch, which moves when the fish is flipped.
     void Fish_Set_Position_Call(bool flipped);
 

@@ -37,7 +37,7 @@ void Hungry_Cat::setUp() {
 
     for (int index = 0; index < kFishCount; ++index)
         allFish.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
-    rod.emplace(*pondBoard);
+    rod.emplace(*pondBoard, *this);
     First_Time_Load();
     Set_Dori_Call();
 }

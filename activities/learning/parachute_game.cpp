@@ -54,8 +54,9 @@ void Parashoot::setUp() {
     addParachutes();
     for (int cloud = 0; cloud < std::ssize(kClouds); ++cloud) Cloud_Run(cloud);
     addPanels();
-    dragBox = placeSprite("Dummy.png", {555, 349}, 200);
+    Sprite* dragBox = placeSprite("Dummy.png", kDragBoxParked, 200);
     dragBox->setOpacity(0);
+    drag.useMarker(dragBox, GetPositionMin(kDragBoxParked));
     CallNextLevel();
 }
 
@@ -131,6 +132,7 @@ void Parashoot::WrongSetTag(int slot, const Action& onceSettled) {
 }
 
 void Parashoot::TouchOnSprite() {
+    // No return: the grab is tested too, and the button stands clear of the picture.
     if (isBackButtonTouched()) {
         interruptWith("next.mp3");
         goToHubAfterInterstitial();
@@ -138,26 +140,23 @@ void Parashoot::TouchOnSprite() {
     if (isTouched(bigObject) && bigObject->isVisible()) {
         interruptWith("PlayButton.mp3");
         bigObject->runAction(pulse(0.1f, 0.95f * scaleMin, scaleMin));
-        dragging = true;
+        drag.take(bigObject, GetPositionMinCompress(kBigObjectHome));
     }
 }
 
+// A match is made as soon as the picture reaches its parachute, before the finger lifts.
 void Parashoot::onTouchesMoved(const Touch& touch) {
-    if (!dragging) return;
-    bigObject->setPosition(touch.location);
-    dragBox->setPosition(touch.location);
+    if (!drag.isHolding()) return;
+    drag.follow(touch);
 
     // Between two parachutes, the one of the earlier slot decides alone.
-    const auto reached = std::ranges::find_if(slots, [this](const Slot& slot) {
-        return dragBox->boundingBox().intersects(slot.parachute->boundingBox());
-    });
+    const auto reached = std::ranges::find_if(
+        slots, [this](const Slot& slot) { return drag.reaches(*slot.parachute); });
     if (reached != slots.end() && reached->parachute->accepts(bigObject->tag()))
         match(static_cast<int>(reached - slots.begin()));
 }
 
-void Parashoot::onTouchesEnded(const Touch&) {
-    if (dragging) endDrag();
-}
+void Parashoot::onTouchesEnded(const Touch&) { drag.sendHome(); }
 
 void Parashoot::onBackKey() { goToHubAfterInterstitial(); }
 
@@ -165,18 +164,12 @@ void Parashoot::match(int slot) {
     TouchEnable(false);
     slots[slot].parachute->setOccupied(true);
     bigObject->setVisible(false);
-    endDrag();
+    drag.sendHome();
     const auto goOn = [this, next = slot + 1] {
         if (next == std::ssize(slots)) return ParashutFly();
         WrongSetTag(next, touchOn());
     };
     runAction(sequence(delay(1), call(goOn)));
-}
-
-void Parashoot::endDrag() {
-    dragging = false;
-    dragBox->setPosition(GetPositionMin(kDragBoxParked));
-    bigObject->setPosition(GetPositionMinCompress(kBigObjectHome));
 }
 
 void Parashoot::ParashutFly() {

@@ -7,6 +7,7 @@
 #include "activities/learning/parachute.h"
 #include "activities/learning/parachute_clock.h"
 #include "activities/learning/parachute_popup.h"
+#include "common/drag.h"
 
 namespace tamblo {
 
@@ -39,7 +40,6 @@ private:
     void onTouchesEnded(const Touch&) override;
     void onBackKey() override;
     void match(int slot);
-    void endDrag();
 
     // The cheer for a full round, and the flight back up.
     void ParashutFly();
@@ -51,12 +51,12 @@ private:
 
     std::array<Slot, Parachute::kColumns> slots;
     Sprite* bigObject = nullptr;  // its tag is the animal it shows
-    Sprite* dragBox = nullptr;    // unseen; the small box around the finger that finds a parachute
+    // Its marker is the small box around the finger that finds a parachute.
+    PictureDrag drag;
     ParachuteClock* clock = nullptr;
     Label* scoreLabel = nullptr;
     ParachutePopup* popup = nullptr;
     int roundsDone = 0;
-    bool dragging = false;
 };
 
 }  // namespace tamblo

@@ -10,15 +10,17 @@ class ParachutePopup final : public Node {
 public:
     enum class Ending { TimeOut, LevelComplete };
 
-    // The scene gives it its measures; it is to be added at the scene's origin.
-    ParachutePopup(const ActivityScene& scene, Ending ending);
+    // The scene gives it its measures and plays its sounds; it is to be added at the scene's
+    // origin.
+    ParachutePopup(ActivityScene& owner, Ending ending);
 
 private:
     // Each fills the board for its ending and makes it grow into view.
-    void GameOverPopup(float scale);
-    void LevelCmpltPopup(float scale);
+    void GameOverPopup();
+    void LevelCmpltPopup();
     void addStars();
 
+    ActivityScene& scene;
     Sprite* board;
 };
 

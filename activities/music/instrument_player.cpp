@@ -55,6 +55,8 @@ void Music_Intrument::setUp() {
 }
 
 void Music_Intrument::onTouchesBegan(const Touch& touch) {
+    // No return: the switch comes at the next frame, and the instrument hears the touch first, as
+    // it always has. The back button stands clear of every key.
     if (isBackButtonTouched()) {
         interruptWith("MenuOpen.mp3");
         SceneManager::OnMusic_Intrument_LevelScreen();

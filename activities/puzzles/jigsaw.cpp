@@ -1,7 +1,6 @@
 #include "activities/puzzles/jigsaw.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/host_bridge.h"
 #include "app/navigation.h"
@@ -40,9 +39,10 @@ void Puzzle_4_6_Screen::addBoard() {
     for (int i = 0; i < jigsawSet->size(); ++i)
         pieces[i].target = board->addSprite(pictureOf(*jigsawSet, 1, i + 1), jigsawSet->targets[i]);
 
-    dragMarker = board->addSprite(pictureOf(*jigsawSet, 1, jigsawSet->size()), kMarkerParked);
-    dragMarker->setScale(kMarkerScale);
-    dragMarker->setOpacity(0);
+    Sprite* marker = board->addSprite(pictureOf(*jigsawSet, 1, jigsawSet->size()), {});
+    marker->setScale(kMarkerScale);
+    marker->setOpacity(0);
+    drag.useMarker(marker, kMarkerParked);
 }
 
 void Puzzle_4_6_Screen::PlayAgain_Call() {
@@ -77,30 +77,21 @@ void Puzzle_4_6_Screen::TouchOnSprite() {
 }
 
 void Puzzle_4_6_Screen::pickUp(Piece& piece) {
-    // A second finger must not strand the first one's piece, perhaps out of reach.
-    if (held && held != &piece) held->loose->setPosition(pickedUpAt);
-    held = &piece;
-    pickedUpAt = piece.loose->position();
-    // Only this piece's own drag may bring the marker to its target.
-    dragMarker->setPosition(kMarkerParked);
+    // Here a second finger takes a piece of its own, unlike in the other drags: the first finger's
+    // piece goes home, where the child can reach it again, rather than wait where it was let go.
+    drag.take(&piece, piece.loose);
     for (const Piece& each : pieces) each.loose->setZOrder(&each == &piece ? kHeldZ : kLooseZ);
     CallSound("next.mp3");
 }
 
-void Puzzle_4_6_Screen::onTouchesMoved(const Touch& touch) {
-    if (!held) return;
-    const Vec2 point = board->toNodeSpace(touch.location);
-    held->loose->setPosition(point);
-    dragMarker->setPosition(point);
-}
+void Puzzle_4_6_Screen::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
 
 void Puzzle_4_6_Screen::onTouchesEnded(const Touch&) {
-    const Piece* dropped = std::exchange(held, nullptr);
-    if (!dropped) return;
-    if (dropped->target->boundingBox().intersects(dragMarker->boundingBox())) {
-        snapIn(*dropped);
+    if (!drag.isHolding()) return;
+    if (drag.reaches(*drag.item()->target)) {
+        snapIn(*drag.letGo());
     } else {
-        dropped->loose->setPosition(pickedUpAt);
+        drag.sendHome();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "activities/puzzles/jigsaw_sets.h"
 #include "app/globals.h"
 #include "common/activity_scene.h"
+#include "common/drag.h"
 
 namespace tamblo {
 
@@ -35,10 +36,8 @@ private:
     const JigsawSet* jigsawSet = jigsawSetOf(Puzzle_Index);
     Sprite* board = nullptr;
     std::vector<Piece> pieces;
-    // Never seen. It follows the finger, and a drop counts if its box meets the target's.
-    Sprite* dragMarker = nullptr;
-    Piece* held = nullptr;
-    Vec2 pickedUpAt;
+    // Its marker is a small copy of a piece: a drop counts if the marker's box meets the target's.
+    Drag<Piece*> drag;
     PraiseCycle praise = PraiseCycle::shortList();
     NoRepeatPick layoutPick{jigsawSet ? static_cast<int>(jigsawSet->layouts.size()) : 0};
 };

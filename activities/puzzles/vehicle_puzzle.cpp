@@ -117,35 +117,34 @@ void VehiclePuzzleScreen::TouchOnSprite() {
         goToHubThenInterstitial();
         return;
     }
-    if (selectedPart != kNoPart) return;
+    if (drag.isHolding()) return;
     for (int part = 1; part <= partCount(); ++part) {
         if (trayPart(part)->isVisible() && isTouched(trayPart(part))) return pickUp(part);
     }
 }
 
-void VehiclePuzzleScreen::pickUp(int part) {
+void VehiclePuzzleScreen::stopHint() {
+    if (!hintGhost) return;
     hintGhost->stopAllActions();
     hintGhost->setVisible(false);
+}
+
+void VehiclePuzzleScreen::pickUp(int part) {
+    stopHint();
     CallSound("part_put_sound.mp3");
     trayPart(part)->setVisible(false);
-    selectedPart = part;
-
-    if (draggedPart) draggedPart->removeFromParent();
-    draggedPart = silhouette->addSprite(trayPart(part)->picture(), traySlotOf(part).dragStartPoint,
-                                        kDraggedZ);
+    const Vec2 start = traySlotOf(part).dragStartPoint;
+    drag.take(part, silhouette->addSprite(trayPart(part)->picture(), start, kDraggedZ));
 }
 
-void VehiclePuzzleScreen::onTouchesMoved(const Touch& touch) {
-    if (selectedPart == kNoPart) return;
-    draggedPart->setPosition(silhouette->toNodeSpace(touch.location));
-}
+void VehiclePuzzleScreen::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
 
+// A miss brings the part back to the tray, and the copy goes either way.
 void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
-    if (selectedPart == kNoPart) return;
+    if (!drag.isHolding()) return;
     const int place = placeForDraggedPart();
-    Sprite* picked = trayPart(selectedPart);
-    selectedPart = kNoPart;
-    draggedPart->setVisible(false);
+    drag.picture()->removeFromParent();
+    Sprite* picked = trayPart(drag.letGo());
 
     if (place == kNoPart) {
         picked->setVisible(true);
@@ -159,12 +158,11 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
 }
 
 int VehiclePuzzleScreen::placeForDraggedPart() const {
-    const bool isInGroup = std::ranges::count(vehicle.partGroup, selectedPart) > 0;
-    for (int place : isInGroup ? vehicle.partGroup : std::vector{selectedPart}) {
+    const int part = drag.item();
+    const bool isInGroup = std::ranges::count(vehicle.partGroup, part) > 0;
+    for (int place : isInGroup ? vehicle.partGroup : std::vector{part}) {
         const bool isFree = !partTarget(place)->isVisible();
-        if (isFree && partTarget(place)->boundingBox().intersects(draggedPart->boundingBox())) {
-            return place;
-        }
+        if (isFree && drag.reaches(*partTarget(place))) return place;
     }
     return kNoPart;
 }

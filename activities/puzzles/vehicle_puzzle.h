@@ -5,6 +5,7 @@
 #include "activities/puzzles/vehicles.h"
 #include "app/globals.h"
 #include "common/activity_scene.h"
+#include "common/drag.h"
 
 namespace tamblo {
 
@@ -21,6 +22,7 @@ private:
     void Load_Vehicle();
     void addPart(int part);
     void Help_Indicator();
+    void stopHint();
     void pickUp(int part);
     // The free place that takes the dragged part where it now is, or kNoPart.
     int placeForDraggedPart() const;
@@ -43,9 +45,10 @@ private:
     std::vector<Sprite*> trayParts;
     // Hidden while its place is free; shown, it is the placed part.
     std::vector<Sprite*> partTargets;
-    Sprite* draggedPart = nullptr;
+    // The child drags a copy of a tray part, by its number. The copy's own box is judged.
+    Drag<int> drag;
+    // Null until the lift has risen.
     Sprite* hintGhost = nullptr;
-    int selectedPart = kNoPart;
 };
 
 }  // namespace tamblo

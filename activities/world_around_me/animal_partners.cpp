@@ -1,7 +1,6 @@
 #include "activities/world_around_me/animal_partners.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "activities/world_around_me/jungle.h"
 #include "app/host_bridge.h"
@@ -42,7 +41,7 @@ void world_around_me_wild_animal::setUp() {
         pairs[i].partner = board->addSprite("wild_1_2.png", kPartnerPlaces[i], 100);
         pairs[i].target = addMarker();
     }
-    dragMarker = addMarker();
+    drag.useMarker(addMarker(), kParked);
 
     Position_Call();
     InterfaceJNI::IntertialCall();
@@ -81,7 +80,7 @@ void world_around_me_wild_animal::Load_Call_Animal() {
 
 void world_around_me_wild_animal::onTap() {
     if (nextButton->isVisible() && isTouched(nextButton)) return startNextRound();
-    if (inHand) return;
+    if (drag.isHolding()) return;
     for (Pair& pair : pairs) {
         if (!isTouched(pair.animal)) continue;
         if (markOf(pair.animal) == Mark::Available) return pickUp(pair);
@@ -90,29 +89,22 @@ void world_around_me_wild_animal::onTap() {
 }
 
 void world_around_me_wild_animal::pickUp(Pair& pair) {
-    inHand = &pair;
-    pickedUpAt = pair.animal->position();
+    // A bare tap places nothing, although the marker could still stand where the last drag ended,
+    // on this animal's partner: the drag parks it until the finger moves.
+    drag.take(&pair, pair.animal);
     setMark(pair.animal, Mark::Touched);
-    // Otherwise a bare tap would be judged by where the last drag ended.
-    dragMarker->setPosition(kParked);
     CallSound("item_selection.mp3");
 }
 
-void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) {
-    if (!inHand) return;
-    const Vec2 finger = board->toNodeSpace(touch.location);
-    inHand->animal->setPosition(finger);
-    dragMarker->setPosition(finger);
-}
+void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
 
 void world_around_me_wild_animal::onTouchesEnded(const Touch&) {
-    const Pair* dropped = std::exchange(inHand, nullptr);
-    if (!dropped) return;
-    if (!dragMarker->boundingBox().intersects(dropped->target->boundingBox())) {
-        dropped->animal->setPosition(pickedUpAt);
-        setMark(dropped->animal, Mark::Available);
+    if (!drag.isHolding()) return;
+    if (!drag.reaches(*drag.item()->target)) {
+        setMark(drag.sendHome()->animal, Mark::Available);
         return;
     }
+    const Pair* dropped = drag.letGo();
     dropped->animal->setPosition(dropped->target->position());
     setMark(dropped->animal, Mark::Joined);
     dropped->partner->setVisible(false);

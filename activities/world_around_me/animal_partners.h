@@ -4,6 +4,7 @@
 #include <array>
 
 #include "activities/world_around_me/around_me_activity.h"
+#include "common/drag.h"
 
 namespace tamblo {
 
@@ -32,10 +33,8 @@ private:
 
     Sprite* board = nullptr;
     Sprite* nextButton = nullptr;
-    Sprite* dragMarker = nullptr;
     std::array<Pair, 2> pairs;
-    Pair* inHand = nullptr;
-    Vec2 pickedUpAt;
+    Drag<Pair*> drag;
     NoRepeatPick orders{3};
     NoRepeatPick animals{16};
 };

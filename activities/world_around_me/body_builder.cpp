@@ -1,7 +1,6 @@
 #include "activities/world_around_me/body_builder.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/navigation.h"
 
@@ -66,9 +65,10 @@ void BodyPartScene::setUp() {
     parts[kWaist].icon->setVisible(false);
     parts[kWaist].icon->setScale(0);
 
-    dragMarker = silhouette->addSprite("Dummy_1_1.png", kParked, 200);
-    dragMarker->setScale(0.7f);
-    dragMarker->setOpacity(0);
+    Sprite* marker = silhouette->addSprite("Dummy_1_1.png", kParked, 200);
+    marker->setScale(0.7f);
+    marker->setOpacity(0);
+    drag.useMarker(marker, kParked);
 
     runAction(sequence(delay(1), call([this] { CallNextLevel(); })));
 }
@@ -103,7 +103,7 @@ void BodyPartScene::CallNextLevel() {
 }
 
 void BodyPartScene::onTap() {
-    if (inHand) return;
+    if (drag.isHolding()) return;
     for (const Part& part : parts) {
         if (!part.isPlaced() && isTouched(part.icon)) return pickUp(part);
     }
@@ -114,22 +114,19 @@ void BodyPartScene::pickUp(const Part& part) {
     part.dragged->setZOrder(kInHandZ);
     part.dragged->setVisible(true);
     part.icon->setVisible(false);
-    inHand = &part;
+    drag.take(&part, part.dragged, besideFigure(part.plan->iconPoint + kRestingOffset));
 }
 
+// A part goes in as soon as it reaches its place, before the finger lifts.
 void BodyPartScene::onTouchesMoved(const Touch& touch) {
-    if (!inHand) return;
-    dragMarker->setPosition(silhouette->toNodeSpace(touch.location));
-    inHand->dragged->setPosition(touch.location);
-    if (dragMarker->boundingBox().intersects(inHand->placed->boundingBox()))
-        place(*std::exchange(inHand, nullptr));
+    drag.follow(touch);
+    if (drag.isHolding() && drag.reaches(*drag.item()->placed)) place(*drag.letGo());
 }
 
 void BodyPartScene::onTouchesEnded(const Touch&) {
-    const Part* dropped = std::exchange(inHand, nullptr);
-    if (!dropped) return;
+    if (!drag.isHolding()) return;
+    const Part* dropped = drag.sendHome();
     dropped->dragged->setZOrder(kRestingZ);
-    dropped->dragged->setPosition(besideFigure(dropped->plan->iconPoint + kRestingOffset));
     dropped->dragged->setVisible(false);
     dropped->icon->setVisible(true);
 }

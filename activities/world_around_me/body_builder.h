@@ -2,6 +2,7 @@
 #pragma once
 
 #include "activities/world_around_me/around_me_activity.h"
+#include "common/drag.h"
 
 namespace tamblo {
 
@@ -40,9 +41,9 @@ private:
 
     Sprite* fullBody = nullptr;
     Sprite* silhouette = nullptr;
-    Sprite* dragMarker = nullptr;
     std::vector<Part> parts;
-    const Part* inHand = nullptr;
+    // The part follows the finger on the screen, and its marker on the silhouette.
+    Drag<const Part*> drag;
 };
 
 }  // namespace tamblo

@@ -10,6 +10,7 @@ Action wiggle() { return spawn(pulse(0.25f, 0.9f, 1), swing(0.25f, -10)); }
 }  // namespace
 
 std::shared_ptr<Label> PicturePairs::makeHeading() {
+    // Spelt right on purpose: the grown-up beside the child reads it aloud.
     return makeLabel("Match the correct picture.", kBlack);
 }
 
