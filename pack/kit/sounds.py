@@ -3,6 +3,7 @@
 Every source gives mono samples with the same peak, so the gains in a `Mix` compare like with like.
 """
 
+import functools
 import math
 import operator
 import struct
@@ -20,7 +21,9 @@ RAW = ("-t", "f32", "-r", RATE, "-c", 1)
 _SOURCE_PEAK = 0.4
 _CEILING_DB = -1.5
 _SILENCE_DB = -42
-_SOUND_FONT = Installed("/usr/share", "TimGM6mb.sf2")
+_SOUND_FONT = Installed("/usr/share", "FluidR3_GM.sf2")
+# Below what anyone hears, and above what a sample's offset from zero leaves.
+_DC_CUTOFF_HZ = 20
 
 
 def _amplitude(decibels):
@@ -87,10 +90,15 @@ class Wave(Sound):
         return array("f", self.function(*self.arguments))
 
 
+@functools.cache
+def _sound_font():
+    return _SOUND_FONT.path()
+
+
 def _play_midi(midi):
     raw = midi.with_suffix(".raw")
     run("fluidsynth", "-niq", "-C0", "-g", 0.4, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw,
-        _SOUND_FONT.path(), midi)
+        _sound_font(), midi)
     both = array("f", raw.read_bytes())
     return array("f", map(operator.add, both[0::2], both[1::2]))
 
@@ -200,6 +208,11 @@ def _loudness(samples):
     return math.sqrt(sum(sounding) / len(sounding))
 
 
+def _without_dc(samples):
+    """An offset from zero thumps where the sound starts and stops, and wastes headroom."""
+    return sox(*RAW, "-", *RAW, "-", "highpass", _DC_CUTOFF_HZ, stdin=samples.tobytes())
+
+
 def _faded_out(samples, seconds):
     count = min(len(samples), round(seconds * RATE))
     for back in range(count):
@@ -230,7 +243,7 @@ class Clip(Recipe):
         return (self.source,)
 
     def write(self, path):
-        samples = self._shaped(self.source.samples())
+        samples = self._shaped(_without_dc(self.source.samples()))
         gain = min(_amplitude(self.loudness_db) / _loudness(samples),
                    _amplitude(_CEILING_DB) / _peak(samples))
         wav = path.with_suffix(".wav")
