@@ -97,8 +97,9 @@ def _sound_font():
 
 def _play_midi(midi):
     raw = midi.with_suffix(".raw")
-    run("fluidsynth", "-niq", "-C0", "-g", 0.4, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw,
-        _sound_font(), midi)
+    # Loading only the samples that the notes use takes half the time and a third of the memory.
+    run("fluidsynth", "-niq", "-C0", "-o", "synth.dynamic-sample-loading=1", "-g", 0.4, "-r", RATE,
+        "-T", "raw", "-O", "float", "-F", raw, _sound_font(), midi)
     both = array("f", raw.read_bytes())
     return array("f", map(operator.add, both[0::2], both[1::2]))
 
