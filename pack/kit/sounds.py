@@ -21,8 +21,8 @@ RAW = ("-t", "f32", "-r", RATE, "-c", 1)
 _SOURCE_PEAK = 0.4
 _CEILING_DB = -1.5
 _SILENCE_DB = -42
-_SOUND_FONT = Installed("/usr/share", "FluidR3_GM.sf2")
-# Below what anyone hears, and above what a sample's offset from zero leaves.
+_SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2")
+# A clip loses what lies below this: nothing that anyone hears, and any offset from zero.
 _DC_CUTOFF_HZ = 20
 
 
