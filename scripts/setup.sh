@@ -5,7 +5,7 @@ BUILD_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1 libegl1 libgl1-mesa-dri libegl-mesa0 libglx-mesa0
-    python3 librsvg2-bin festival festvox-us-slt-hts abcmidi fluidsynth timgm6mb-soundfont
+    python3 librsvg2-bin festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm
     sox lame fonts-liberation fonts-sil-andika
 )
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool)

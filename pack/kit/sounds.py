@@ -3,6 +3,7 @@
 Every source gives mono samples with the same peak, so the gains in a `Mix` compare like with like.
 """
 
+import functools
 import hashlib
 import math
 import operator
@@ -24,7 +25,9 @@ _SILENCE_DB = -42
 # A cut that begins in the middle of a sound fades in over this many samples, and does not click.
 _EDGE = RATE // 40
 _FULL = 0.999
-_SOUND_FONT = Installed("/usr/share", "TimGM6mb.sf2")
+_SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2")
+# A clip loses what lies below this: nothing that anyone hears, and any offset from zero.
+_DC_CUTOFF_HZ = 20
 # Where the set-up unpacks the recordings of animals' calls.
 CALLS = Path(__file__).resolve().parents[2] / "build" / "calls"
 
@@ -147,10 +150,16 @@ class Wave(Sound):
         return array("f", self.function(*self.arguments))
 
 
+@functools.cache
+def _sound_font():
+    return _SOUND_FONT.path()
+
+
 def _play_midi(midi):
     raw = midi.with_suffix(".raw")
-    run("fluidsynth", "-niq", "-C0", "-g", 0.4, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw,
-        _SOUND_FONT.path(), midi)
+    # Loading only the samples that the notes use takes half the time and a third of the memory.
+    run("fluidsynth", "-niq", "-C0", "-o", "synth.dynamic-sample-loading=1", "-g", 0.4, "-r", RATE,
+        "-T", "raw", "-O", "float", "-F", raw, _sound_font(), midi)
     both = array("f", raw.read_bytes())
     return array("f", map(operator.add, both[0::2], both[1::2]))
 
@@ -260,6 +269,11 @@ def _loudness(samples):
     return math.sqrt(sum(sounding) / len(sounding))
 
 
+def _without_dc(samples):
+    """An offset from zero thumps where the sound starts and stops, and wastes headroom."""
+    return sox(*RAW, "-", *RAW, "-", "highpass", _DC_CUTOFF_HZ, stdin=samples.tobytes())
+
+
 def _faded_out(samples, seconds):
     count = min(len(samples), round(seconds * RATE))
     for back in range(count):
@@ -290,7 +304,7 @@ class Clip(Recipe):
         return (self.source,)
 
     def write(self, path):
-        samples = self._shaped(self.source.samples())
+        samples = self._shaped(_without_dc(self.source.samples()))
         gain = min(_amplitude(self.loudness_db) / _loudness(samples),
                    _amplitude(_CEILING_DB) / _peak(samples))
         wav = path.with_suffix(".wav")

@@ -1,18 +1,19 @@
 """The instruments' notes, all in C major, and the little tunes of the piano and the guitar."""
 
-from kit.midi import (ALTO_SAX, CRASH_CYMBAL, DRUMS, HARP, HIGH_FLOOR_TOM, HIGH_TOM, KICK,
-                      LOW_FLOOR_TOM, MIDDLE_TOM, MUSIC_BOX, PIANO, SNARE, SPLASH_CYMBAL,
-                      STEEL_GUITAR, TRUMPET, XYLOPHONE)
+from kit.midi import (CRASH_CYMBAL, DRUMS, HARP, HIGH_FLOOR_TOM, HIGH_TOM, KICK, LOW_FLOOR_TOM,
+                      MIDDLE_TOM, MUSIC_BOX, PIANO, SNARE, SPLASH_CYMBAL, STEEL_GUITAR, TENOR_SAX,
+                      TRUMPET, XYLOPHONE)
 from kit.sounds import Notes, chord, note
 
 PITCHES = dict(zip("gCDEFGABcd", (55, 60, 62, 64, 65, 67, 69, 71, 72, 74)))
 
-# For each instrument its voice, how long a note is held, how many octaves up it plays, and its
+# For each instrument its voice, how long a note is held, how many octaves it is moved up, and its
 # notes by file number. The trumpet and the xylophone count their keys from the right.
 SCALES = {
     1: (TRUMPET, 0.45, 0, "G F E D C"),
     2: (HARP, 1.4, 0, "g C D E G A c"),
-    3: (ALTO_SAX, 0.45, 0, "C D E F G"),
+    # The tenor, low in its range, holds its pitch from the first moment; the alto scoops up to it.
+    3: (TENOR_SAX, 0.45, -1, "C D E F G"),
     # The second note is played by a bar at each end, so it sounds in both octaves.
     4: (XYLOPHONE, 0.8, 1, "d Cc A G F E D"),
     5: (PIANO, 1.0, 0, "C D E F G A B c"),

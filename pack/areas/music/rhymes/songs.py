@@ -14,8 +14,12 @@ def played(bars):
     return False, bars
 
 
-def arrangement(sections, key, tempo, lead, shine, interlude, chords, bass, rhythm):
-    """The lead, doubled an octave up by a `shine` that marks each syllable, over chords."""
+def arrangement(sections, key, tempo, lead, shine, interlude, chords, bass, rhythm,
+                backing=(50, 72), shine_velocity=76):
+    """The lead, doubled an octave up by a `shine` that marks each syllable, over chords. The
+    backing's volumes, of the chords and the bass, and the shine's velocity keep the lead clear."""
+    chord_volume, bass_volume = backing
+
     def music(singer):
         return "\n".join(f"%%MIDI program {singer if is_sung else interlude}\n{bars}"
                          for is_sung, bars in sections)
@@ -31,14 +35,14 @@ def arrangement(sections, key, tempo, lead, shine, interlude, chords, bass, rhyt
         %%MIDI trim 1/5
         %%MIDI chordprog {chords}
         %%MIDI bassprog {bass}
-        %%MIDI chordvol 50
-        %%MIDI bassvol 72
+        %%MIDI chordvol {chord_volume}
+        %%MIDI bassvol {bass_volume}
         %%MIDI gchord {rhythm}
         {music(lead)}
         V:2
         %%MIDI gchordoff
         %%MIDI transpose 12
-        %%MIDI beat 76 70 64 1
+        %%MIDI beat {shine_velocity} {shine_velocity - 6} {shine_velocity - 12} 1
         {music(shine)}
     """)
 
@@ -72,7 +76,7 @@ def twinkle():
     verse = (chimes, little_star, up_above, little_star)
     music = arrangement((*verse, *verse, played("%%MIDI gchordoff\n[CEGc]4 |")), "C", tempo,
                         lead=FLUTE, shine=CELESTA, interlude=MUSIC_BOX, chords=HARP, bass=STRINGS,
-                        rhythm="fhihfhih")
+                        rhythm="fhihfhih", shine_velocity=64)
     beats_before_the_cheer = 2 * 14 * 4 + 1
     return Mix((0, music), (beats_before_the_cheer * 60 / tempo, applause(3), -5))
 
@@ -84,7 +88,8 @@ def johny():
         sung('"D"A A "G"G2 | "D"F F "A"E2 | "D"A/A/ A "G"G2 | "A"F E "D"D2 |'),
         played('"G"B/A/G/B/ "D"A/G/F/A/ | "A"G/F/E/A/ "D"D z |'))
     return arrangement(4 * stanza, "D", 155, lead=PIANO, shine=GLOCKENSPIEL, interlude=XYLOPHONE,
-                       chords=NYLON_GUITAR, bass=TUBA, rhythm="fzczfzcz")
+                       chords=NYLON_GUITAR, bass=TUBA, rhythm="fzczfzcz", backing=(40, 50),
+                       shine_velocity=64)
 
 
 def files():
