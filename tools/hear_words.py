@@ -43,7 +43,7 @@ def spoken_clips():
     """The clip's name, the words that it should be heard as, and whether they name a letter."""
     sys.path.insert(0, str(ROOT / "pack"))
     import build
-    from kit.speech import LETTER_NAMES, Speech
+    from kit.speech import CLEARER, LETTER_NAMES, Speech
 
     letters = {phones: capital.lower() for capital, phones in LETTER_NAMES.items()}
     for name, recipe in sorted(build.collect_recipes().items()):
@@ -52,7 +52,8 @@ def spoken_clips():
             continue
         text = source.text
         is_letter = text.rstrip(".") in letters
-        for phones, word in letters.items() | SPELT.items():
+        spelt = {phones: word for word, phones in CLEARER.items()} | SPELT
+        for phones, word in letters.items() | spelt.items():
             text = text.replace(phones, " " + word + " ")
         if "{" in text:
             sys.exit(f"hear_words: say what {source.text!r} stands for in SPELT")
