@@ -43,12 +43,13 @@ def spoken_clips():
     """The clip's name, the words that it should be heard as, and whether they name a letter."""
     sys.path.insert(0, str(ROOT / "pack"))
     import build
-    from kit.speech import CLEARER, LETTER_NAMES, Speech
+    from kit.speech import CLEARER, LETTER_NAMES, Speech, voice
 
     letters = {phones: capital.lower() for capital, phones in LETTER_NAMES.items()}
     for name, recipe in sorted(build.collect_recipes().items()):
         source = getattr(recipe, "source", None)
-        if not isinstance(source, Speech):
+        # The voice also imitates animals, but then it is one of the effects.
+        if not isinstance(source, Speech) or recipe.loudness_db != voice("").loudness_db:
             continue
         text = source.text
         is_letter = text.rstrip(".") in letters

@@ -40,8 +40,9 @@ _recordings = None
 # "twenty-eight".
 CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n iy1}",
            "30": "{th er1 d ih0}"}
-# The voice's "six" at the usual pace is heard as "ten", and its "thirty" as "thirty-eight".
-NUMBER_PACES = {6: 1.0, 30: 0.8}
+# At the usual pace the voice's "six" is heard as "ten", and its "thirty" and "forty" as
+# "thirty-eight" and "forty-eight".
+NUMBER_PACES = {6: 1.0, 30: 0.8, 40: 1.1}
 
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",
