@@ -35,13 +35,13 @@ _WITH_MODEL = """
 
 _recordings = None
 
-# Spellings for the voice of words that a listener takes for others as the voice reads them: its
-# "drum" sounds like "brown", its "awesome" like "ten", and its "twenty" and "thirty" trail off into
-# "twenty-eight".
+# Spellings for the voice of words that a speech recogniser (tools/hear-words) mistakes for others
+# as the voice reads them: "drum" for "brown", "awesome" for "ten", and "twenty" and "thirty" for
+# "twenty-eight" and "thirty-eight".
 CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n iy1}",
            "30": "{th er1 d ih0}"}
-# At the usual pace the voice's "six" is heard as "ten", and its "thirty" and "forty" as
-# "thirty-eight" and "forty-eight".
+# At the usual pace it hears "six" as "ten", and "thirty" and "forty" as "thirty-eight" and
+# "forty-eight".
 NUMBER_PACES = {6: 1.0, 30: 0.8, 40: 1.1}
 
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (

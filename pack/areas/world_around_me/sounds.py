@@ -14,7 +14,7 @@ SPOKEN = {
     "helper_Work": "What does each helper need for work?",
     "FindDangerObject": "Find the dangerous thing.",
 }
-# At the usual pace its "pig" is heard as "panda".
+# At the usual pace a speech recogniser hears its "pig" as "panda".
 QUICKER = {"pig": 1.1}
 
 
