@@ -35,6 +35,15 @@ _WITH_MODEL = """
 
 _recordings = None
 
+# Spellings for the voice of words that a speech recogniser (tools/hear-words) mistakes for others
+# as the voice reads them: "drum" for "brown", "awesome" for "ten", and "twenty" and "thirty" for
+# "twenty-eight" and "thirty-eight".
+CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n iy1}",
+           "30": "{th er1 d ih0}"}
+# At the usual pace it hears "six" as "ten", and "thirty" and "forty" as "thirty-eight" and
+# "forty-eight".
+NUMBER_PACES = {6: 1.0, 30: 0.8, 40: 1.1}
+
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",
     "eh1 l", "eh1 m", "eh1 n", "ow1", "p iy1", "k y uw1", "aa1 r", "eh1 s", "t iy1", "y uw1",
@@ -84,9 +93,17 @@ class Speech(Sound):
         return f'(begin {" ".join(entries)} (speak "{words}" {self.pace}))'
 
 
+def clearer(words):
+    return re.sub(r"\b\w+\b", lambda word: CLEARER.get(word[0], word[0]), words)
+
+
 def voice(words, pace=PACE, longest=None):
     """Words are never cut short. Those that outlast `longest` need a higher pace."""
-    return Clip(Speech(words, pace), -18, longest, may_cut=False)
+    return Clip(Speech(clearer(words), pace), -18, longest, may_cut=False)
+
+
+def number_name(number):
+    return voice(f"{number}.", NUMBER_PACES.get(number, PACE))
 
 
 def _speeches_in(recipe):

@@ -2,7 +2,7 @@
 
 from kit.midi import BASS, CELESTA, GLOCKENSPIEL, MARIMBA, NYLON_GUITAR, XYLOPHONE
 from kit.sounds import Mix, Score, Synth, applause, background_music, effect, repeated, tune
-from kit.speech import PACE, voice
+from kit.speech import PACE, number_name, voice
 
 PRAISE = {
     "Excellent": "Excellent!", "excellent_01": "Great work!", "thatsGreat": "That's great!",
@@ -42,7 +42,7 @@ def files():
     for name, words in PRAISE.items():
         yield name + ".mp3", voice(words, QUICKER_PRAISE.get(name, PACE), LONGEST_PRAISE)
     for number in range(1, 51):
-        yield f"Number_name_{number}.mp3", voice(f"{number}.")
+        yield f"Number_name_{number}.mp3", number_name(number)
 
     yield "MainSound.mp3", background_music(Score(MAIN_TUNE),
                                             MAIN_TUNE_BEATS * 60 / MAIN_TUNE_TEMPO)

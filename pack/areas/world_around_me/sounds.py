@@ -2,7 +2,7 @@
 
 from kit.midi import MARIMBA
 from kit.sounds import effect, tune
-from kit.speech import voice
+from kit.speech import PACE, voice
 
 from .wild_animals import ANIMALS
 
@@ -14,6 +14,8 @@ SPOKEN = {
     "helper_Work": "What does each helper need for work?",
     "FindDangerObject": "Find the dangerous thing.",
 }
+# At the usual pace a speech recogniser hears its "pig" as "panda".
+QUICKER = {"pig": 1.1}
 
 
 def files():
@@ -23,5 +25,6 @@ def files():
         for kind in ("Food", "Wear"):
             yield f"{season}{kind}.mp3", voice(f"Find {season.lower()} {kind.lower()}.")
     for number, animal in enumerate(ANIMALS, 1):
-        yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal.capitalize() + ".")
+        yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal.capitalize() + ".",
+                                                                  QUICKER.get(animal, PACE))
     yield "item_selection.mp3", effect(tune(MARIMBA, (74, 81), 0.05), longest=0.3)

@@ -4,7 +4,7 @@ from kit.palette import (BLUE, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY_BLUE,
                          YELLOW, lighter)
 from kit.pictures import Picture
 from kit.sounds import effect
-from kit.speech import PACE, voice
+from kit.speech import PACE, number_name, voice
 from kit.svg import noto, place
 from kit.widgets import card
 
@@ -129,7 +129,7 @@ def numbers():
     for n in range(1, 10):
         yield f"number_{n}_1.png", on_display(signs.counted(n))
         yield f"icon_number_{n}{n}.png", on_key(signs.numeral(n), NUMBER_KEYS)
-        yield f"Cetegory2_{n + 1}.mp3", voice(f"{n}.")
+        yield f"Cetegory2_{n + 1}.mp3", number_name(n)
     yield "number_1.png", on_display(signs.numeral(1))
 
 

@@ -27,4 +27,5 @@ def files():
     yield "Fish_Catch.mp3", effect(splash())
     # The question follows the munch by 0.3 s, and the number follows the question by 0.7 s.
     yield "Cat_Eat_Sound.mp3", effect(munch(), longest=0.3)
-    yield "CatchtheNumber.mp3", voice("Catch number", 1.32)
+    # "Catch number" at the pace that fits is heard as "cats number".
+    yield "CatchtheNumber.mp3", voice("Catch the number!", 1.6, longest=0.7)
