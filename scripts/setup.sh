@@ -8,7 +8,8 @@ BUILD_PACKAGES=(
     python3 librsvg2-bin festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm
     sox lame fonts-liberation fonts-sil-andika
 )
-CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
+# The last two let tools/hear-words listen to the voice.
+CHECK_PACKAGES=(clang-format xvfb xauth xdotool pocketsphinx pocketsphinx-en-us)
 # SDL2_mixer's headers bring those of JACK, of which there are two. Naming the one installed, or
 # else JACK2, keeps apt from swapping a music machine's JACK for the other.
 if dpkg-query -W -f '${db:Status-Status}' libjack0 2>/dev/null | grep -qx installed; then
