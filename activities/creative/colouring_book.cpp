@@ -183,10 +183,10 @@ void PlayArea_Fruit::ImageGenerate1() {
     picture.saveToFile(kSavedPicture, [this](bool saved) { saveToFileCallback(saved); });
 }
 
+// The no waits for the tap's own sound to end, so that the two do not blur into one.
 void PlayArea_Fruit::saveToFileCallback(bool saved) {
     if (saved) return InterfaceJNI::Saveimage();
-    CallSound("C_sound1.mp3");
-    saveTool->runAction(swing(0.25f, -10));
+    saveTool->runAction(sequence(delay(0.3f), sound("C_sound1.mp3"), swing(0.25f, -10)));
 }
 
 void PlayArea_Fruit::onBackKey() { goToHubAfterInterstitial(); }

@@ -243,9 +243,9 @@ TEST(ColouringBook, ASaveThatFailsSaysNoAndShakesTheCamera) {
             if (diskIsFull) full.emplace();
             game.tap(art("share_button"));
         }
-        EXPECT_THAT(game.takeEvents(),
-                    ElementsAre(std::string("effect ") + kToolSound, "effect C_sound1.mp3"));
-        game.wait(0.2f);
+        EXPECT_THAT(game.takeEvents(), ElementsAre(std::string("effect ") + kToolSound));
+        game.wait(0.5f);
+        EXPECT_THAT(game.takeEvents(), ElementsAre("effect C_sound1.mp3"));
         EXPECT_LT(game.sprite(art("share_button")).rotation(), -5);
         game.wait(0.5f);
         EXPECT_NEAR(game.sprite(art("share_button")).rotation(), 0, 0.01);
