@@ -115,7 +115,6 @@ TEST_F(Tour, SurvivesADataFolderThatCannotBeWritten) {
 // Where OpenGL does not work, SDL falls back on its software renderer. Left to itself, that one
 // reads far outside large pictures, and draws some triangles wrongly.
 TEST_F(Tour, LooksTheSameWithoutOpenGL) {
-    options.size = {2272, 1280};
     options.data.clear();
     const auto tourIn = [&](const fs::path& folder) {
         fs::create_directory(folder);
