@@ -21,6 +21,7 @@ Director::Director(Platform platform)
     : platform_(std::move(platform)),
       settings_(platform_.files.writableFolder() / "settings.txt"),
       textures_(platform_.graphics) {
+    clearLeftovers(platform_.files.writableFolder());
     current = this;
 }
 

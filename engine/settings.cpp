@@ -1,7 +1,7 @@
 #include "engine/settings.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <utility>
 
 #include "engine/files.h"
@@ -10,18 +10,24 @@ namespace tamblo {
 namespace {
 
 // The file is one "key=value" to a line and then this line, which shows that none is lost.
-const std::string kLastLine = "end";
+constexpr std::string_view kLastLine = "end";
 
-std::map<std::string, int> read(const std::filesystem::path& path) {
+// Some editors open a file with this mark, which says that UTF-8 follows.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::map<std::string, int> parse(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::map<std::string, int> values;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
+    while (!text.empty()) {
+        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(std::min(lineEnd + 1, text.size()));
         if (line == kLastLine) return values;
         const std::size_t equals = line.rfind('=');
-        if (equals == std::string::npos) break;
+        if (equals == std::string_view::npos) break;
         const char* end = line.data() + line.size();
-        const auto parsed =
-            std::from_chars(line.data() + equals + 1, end, values[line.substr(0, equals)]);
+        const auto parsed = std::from_chars(line.data() + equals + 1, end,
+                                            values[std::string(line.substr(0, equals))]);
         if (parsed.ec != std::errc() || parsed.ptr != end) break;
     }
     return {};
@@ -29,7 +35,13 @@ std::map<std::string, int> read(const std::filesystem::path& path) {
 
 }  // namespace
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)), values_(read(file_)) {}
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    std::string text;
+    const std::error_code error = readWholeFile(file_, text);
+    // A file that is there but cannot be read may hold the child's choices: it stays as it is.
+    leftAlone_ = error && error != std::errc::no_such_file_or_directory;
+    if (!error) values_ = parse(text);
+}
 
 int Settings::getInteger(const std::string& key) const {
     const auto found = values_.find(key);
@@ -42,10 +54,10 @@ void Settings::setInteger(const std::string& key, int value) {
 }
 
 void Settings::flush() {
-    if (!std::exchange(changed_, false)) return;
+    if (!std::exchange(changed_, false) || leftAlone_) return;
     std::string text;
     for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
-    replaceFile(file_, text + kLastLine + "\n");
+    replaceFile(file_, text + std::string(kLastLine) + "\n");
 }
 
 }  // namespace tamblo

@@ -1,5 +1,8 @@
 #include "platform/desktop.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -20,6 +23,38 @@ constexpr int kMouseFinger = -1;
 HostStandIn::Folders foldersFor(const DeviceOptions& options) {
     if (!options.data.empty()) return {options.data, options.data / "pictures"};
     return {userDataFolder() / "tamblo", userPicturesFolder() / "Tamblo"};
+}
+
+// Why nothing can be written in the folder, if so. The folder itself need not be there yet.
+std::optional<std::string> whyUnwritable(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path nearest = std::filesystem::absolute(folder, error);
+    while (!exists(nearest, error) && nearest != nearest.parent_path())
+        nearest = nearest.parent_path();
+    if (!is_directory(nearest, error)) return "'" + nearest.string() + "' is a file";
+    if (faccessat(AT_FDCWD, nearest.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return std::generic_category().message(errno);
+    return std::nullopt;
+}
+
+// Said once, as the game starts, since the child would only find out when something is lost.
+void warnOfWhatIsNotKept(const HostStandIn::Folders& folders, const Settings& settings) {
+    const auto warn = [](const std::string& what, const std::filesystem::path& folder,
+                         const std::string& why) {
+        std::cerr << "tamblo: " << what << " will not be kept, since '" << folder.string()
+                  << "' cannot be written (" << why << ")\n";
+    };
+    if (const auto why = whyUnwritable(folders.writable)) {
+        warn("settings and coloured pictures", folders.writable, *why);
+        return;
+    }
+    if (settings.isLeftAlone()) {
+        std::cerr << "tamblo: the settings in '" << folders.writable.string()
+                  << "' cannot be read, so the game starts without them and leaves them as they "
+                     "are\n";
+    }
+    if (const auto why = whyUnwritable(folders.pictures))
+        warn("coloured pictures", folders.pictures, *why);
 }
 
 bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
@@ -45,6 +80,7 @@ Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
     }
     if (!audio_.hasDevice())
         std::cerr << "tamblo: there is no sound device, so the game runs silent\n";
+    warnOfWhatIsNotKept(foldersFor(options), director_.settings());
 }
 
 void Desktop::run() {

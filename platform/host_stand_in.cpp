@@ -2,24 +2,21 @@
 
 #include <iostream>
 
+#include "engine/files.h"
+
 namespace tamblo {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kSavedPicture = "screeshot.png";
 
 void keepPicture(const HostStandIn::Folders& folders) {
-    std::error_code error;
-    fs::create_directories(folders.pictures, error);
-    // Copying fails where the name is taken, so no picture is ever overwritten.
-    for (int number = 1; !error; ++number) {
-        const fs::path copy = folders.pictures / ("Tamblo-" + std::to_string(number) + ".png");
-        if (fs::copy_file(folders.writable / kSavedPicture, copy, error)) return;
-        if (error == std::errc::file_exists) error.clear();
+    std::string picture;
+    std::error_code error = readWholeFile(folders.writable / kSavedPicture, picture);
+    if (!error) addNumberedFile(folders.pictures / "Tamblo-", ".png", picture, error);
+    if (error) {
+        std::cerr << "tamblo: the picture could not be kept in " << folders.pictures << ": "
+                  << describe(error) << "\n";
     }
-    std::cerr << "tamblo: the picture could not be kept in " << folders.pictures << ": "
-              << error.message() << "\n";
 }
 
 }  // namespace
@@ -31,6 +28,7 @@ HostStandIn::HostStandIn(const Folders& folders, Report onCall) : onCall_(std::m
         methods_[name] = [] {};
     }
     methods_["ImageAddInJava"] = [folders] { keepPicture(folders); };
+    clearLeftovers(folders.pictures);
     fillFunctionTables();
     JNI_OnLoad(&vm_, nullptr);
 }

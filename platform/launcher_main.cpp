@@ -6,6 +6,8 @@
 namespace tamblo {
 namespace {
 
+constexpr const char* kFirstPicture = "Level_Screen_Background.png";
+
 constexpr const char* kHelp = R"(Tamblo, a learning game for children of two to six.
 
 Usage: tamblo [options]
@@ -32,8 +34,8 @@ void launch(CommandLine line) {
     const DeviceOptions options = line.takeDeviceOptions();
     const bool fullscreen = line.takeFlag("--fullscreen");
     line.expectNothingElse();
-    if (std::error_code error;
-        !is_directory(options.assets, error) || is_empty(options.assets, error)) {
+    // Every pack has the first screen's background, and a folder such as build does not.
+    if (std::error_code error; !is_regular_file(options.assets / kFirstPicture, error)) {
         throw UserError("there are no pictures and sounds in " + options.assets.string() +
                         "; run ./play to build them, or name their folder with --assets");
     }

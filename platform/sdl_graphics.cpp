@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/hush.h"
 #include "platform/pixels.h"
 
@@ -52,6 +56,72 @@ void request(const GLContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
+}
+
+// SDL 2.26's software renderer finds each pixel's texel and colour in 32 bits, from twice the
+// triangle's area times the values at one of its corners. Past 2^29 that overflows, and it reads
+// far outside the texture. So triangles are split until the product stays under a quarter of that.
+constexpr float kLargestProduct = 1 << 27;
+constexpr float kLargestColourValue = 255;
+
+using Triangle = std::array<SDL_Vertex, 3>;
+
+SDL_Vertex halfway(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto mean = [](auto x, auto y) { return static_cast<decltype(x)>((x + y) / 2); };
+    return {{mean(a.position.x, b.position.x), mean(a.position.y, b.position.y)},
+            {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
+             mean(a.color.a, b.color.a)},
+            {mean(a.tex_coord.x, b.tex_coord.x), mean(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+float sideLength(const Triangle& triangle, int side) {
+    const SDL_FPoint a = triangle[side].position, b = triangle[(side + 1) % 3].position;
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// Halving the longest side keeps the pieces from growing thin.
+std::pair<Triangle, Triangle> halve(const Triangle& triangle) {
+    int longest = 0;
+    for (int side = 1; side < 3; ++side)
+        if (sideLength(triangle, side) > sideLength(triangle, longest)) longest = side;
+    const SDL_Vertex& a = triangle[longest];
+    const SDL_Vertex& b = triangle[(longest + 1) % 3];
+    const SDL_Vertex& c = triangle[(longest + 2) % 3];
+    const SDL_Vertex middle = halfway(a, b);
+    return {{a, middle, c}, {middle, b, c}};
+}
+
+// `scale` turns an area in the game's pixels into one in the renderer's. Says whether it split any.
+bool splitLargeTriangles(std::vector<SDL_Vertex>& vertices, Size texels, float scale) {
+    const auto largestValue = [&](const SDL_Vertex& v) {
+        return std::max(
+            {v.tex_coord.x * texels.width, v.tex_coord.y * texels.height, kLargestColourValue});
+    };
+    const auto isSmallEnough = [&](const Triangle& t) {
+        const SDL_FPoint p = t[0].position, q = t[1].position, r = t[2].position;
+        const float twiceTheArea = std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x));
+        const float largest =
+            std::max({largestValue(t[0]), largestValue(t[1]), largestValue(t[2])});
+        return twiceTheArea * scale * largest < kLargestProduct;
+    };
+
+    std::vector<Triangle> waiting;
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3)
+        waiting.push_back({vertices[first], vertices[first + 1], vertices[first + 2]});
+    if (std::ranges::all_of(waiting, isSmallEnough)) return false;
+    vertices.clear();
+    while (!waiting.empty()) {
+        const Triangle triangle = waiting.back();
+        waiting.pop_back();
+        if (isSmallEnough(triangle)) {
+            vertices.insert(vertices.end(), triangle.begin(), triangle.end());
+        } else {
+            const auto [first, second] = halve(triangle);
+            waiting.push_back(first);
+            waiting.push_back(second);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -109,6 +179,9 @@ bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags) {
     // is unloaded.
     SDL_GL_LoadLibrary(nullptr);
 
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    splitsLargeTriangles_ = info.flags & SDL_RENDERER_SOFTWARE;
     SDL_RenderSetLogicalSize(renderer_.get(), whole(size_.width), whole(size_.height));
     // Only SDL's last resort, its software renderer, cannot blend premultiplied colours.
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
@@ -231,8 +304,23 @@ void SdlGraphics::drawTriangles(const Texture* texture, std::span<const Vertex> 
         vertices_.push_back(
             {{position.x, targetHeight_ - position.y}, toSdl(color), {texel.x, 1 - texel.y}});
     }
-    SDL_RenderGeometry(renderer(), SdlTexture::of(texture), vertices_.data(),
-                       static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_Texture* const sdlTexture = SdlTexture::of(texture);
+    const bool split =
+        splitsLargeTriangles_ &&
+        splitLargeTriangles(vertices_, texture ? texture->area.size : Size{}, renderScale());
+    // That renderer looks for rectangles in pairs of triangles, and draws some pairs of pieces
+    // wrongly; one at a time, it draws them right.
+    const std::size_t batch = split ? 3 : vertices_.size();
+    for (std::size_t first = 0; first + batch <= vertices_.size() && batch > 0; first += batch) {
+        SDL_RenderGeometry(renderer(), sdlTexture, vertices_.data() + first,
+                           static_cast<int>(batch), nullptr, 0);
+    }
+}
+
+float SdlGraphics::renderScale() {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer(), &scaleX, &scaleY);
+    return scaleX * scaleY;
 }
 
 std::string SdlGraphics::encodePng(Texture& target) {

@@ -48,6 +48,8 @@ private:
     std::unique_ptr<Texture> upload(SdlSurface decoded);
     std::unique_ptr<Texture> createTexture(const Rect& area, SDL_TextureAccess access);
     SDL_Color toSdl(Color color) const;
+    // How many of the renderer's pixels make one of the game's.
+    float renderScale();
 
     const AssetFolder& assets_;
     const Size size_;
@@ -57,6 +59,7 @@ private:
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     bool premultiplies_ = false;
+    bool splitsLargeTriangles_ = false;
     float targetHeight_;
     std::map<Font, SdlHandle<TTF_Font, TTF_CloseFont>> fonts_;
     std::vector<SDL_Vertex> vertices_;

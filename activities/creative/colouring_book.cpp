@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
+#include "common/motions.h"
 #include "engine/cached_group.h"
 #include "engine/render_texture.h"
 
@@ -39,10 +40,6 @@ enum class Arrow { Active = 255, Dimmed = 150 };
 bool isPencilChosen() { return Color_Index >= 1 && Color_Index <= std::ssize(kPencils); }
 
 std::string artOf(const std::string& name) { return "Coloring_Screen_" + name + ".png"; }
-
-void saveToFileCallback(bool saved) {
-    if (saved) InterfaceJNI::Saveimage();
-}
 
 }  // namespace
 
@@ -183,7 +180,13 @@ void PlayArea_Fruit::ImageGenerate1() {
     for (Sprite* control : controls) control->setVisible(false);
     picture.render(*parent());
     for (Sprite* control : controls) control->setVisible(true);
-    picture.saveToFile(kSavedPicture, saveToFileCallback);
+    picture.saveToFile(kSavedPicture, [this](bool saved) { saveToFileCallback(saved); });
+}
+
+// The no waits for the tap's own sound to end, so that the two do not blur into one.
+void PlayArea_Fruit::saveToFileCallback(bool saved) {
+    if (saved) return InterfaceJNI::Saveimage();
+    saveTool->runAction(sequence(delay(0.3f), sound("C_sound1.mp3"), swing(0.25f, -10)));
 }
 
 void PlayArea_Fruit::onBackKey() { goToHubAfterInterstitial(); }

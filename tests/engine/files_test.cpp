@@ -1,8 +1,13 @@
+#include <sys/wait.h>
+
 #include "engine/particle_system.h"
 #include "tests/support/empty_stage.h"
+#include "tests/support/file_trouble.h"
 
 namespace tamblo {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(SettingsFile, ValuesAreOnDiskByTheEndOfTheFrame) {
     EmptyStage stage;
@@ -23,11 +28,95 @@ TEST(SettingsFile, ADamagedOneReadsAsDefaults) {
     }
 }
 
+TEST(SettingsFile, OneThatCannotBeReadIsLeftAsItIs) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "settings.txt";
+    replaceFile(file, "SoundOn=0\nend\n");
+    fs::permissions(file, fs::perms::owner_write);
+    {
+        const ObeyingPermissions obeying;
+        Settings settings(file);
+        EXPECT_TRUE(settings.isLeftAlone());
+        settings.setInteger("SoundOn", 1);
+        settings.flush();
+        EXPECT_EQ(settings.getInteger("SoundOn"), 1);
+    }
+    EXPECT_EQ(readFile(file), "SoundOn=0\nend\n");
+}
+
+TEST(SettingsFile, AByteOrderMarkIsPassedBy) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "settings.txt";
+    replaceFile(file, "\xEF\xBB\xBFSoundOn=0\nLoadFrittime=1\nend\n");
+    Settings settings(file);
+    EXPECT_EQ(settings.getInteger("LoadFrittime"), 1);
+    settings.setInteger("SoundOn", 1);
+    settings.flush();
+    EXPECT_EQ(readFile(file), "LoadFrittime=1\nSoundOn=1\nend\n");
+}
+
 TEST(SettingsFile, ValuesLastForTheRunWhereNothingCanBeWritten) {
     EmptyStage stage({.data = "/dev/null/tamblo"});
     settings().setInteger("count", 3);
     stage.wait(1);
     EXPECT_EQ(settings().getInteger("count"), 3);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(NumberedFiles, EachTakesTheFirstFreeNameAndOverwritesNothing) {
+    const TemporaryFolder folder;
+    replaceFile(folder.path() / "Tamblo-2.png", "kept");
+    std::error_code error;
+    for (const char* bytes : {"one", "three"})
+        addNumberedFile(folder.path() / "Tamblo-", ".png", bytes, error);
+    EXPECT_FALSE(error);
+    EXPECT_THAT(namesIn(folder.path()),
+                ElementsAre("Tamblo-1.png", "Tamblo-2.png", "Tamblo-3.png"));
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-2.png"), "kept");
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-3.png"), "three");
+}
+
+TEST(NumberedFiles, AWriteThatBreaksOffLeavesNothing) {
+    const TemporaryFolder folder;
+    std::error_code error;
+    {
+        const FullDisk full;
+        EXPECT_EQ(addNumberedFile(folder.path() / "Tamblo-", ".png", std::string(5000, 'x'), error),
+                  fs::path());
+    }
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_THAT(namesIn(folder.path()), IsEmpty());
+}
+
+TEST(LeftoverFiles, ThoseOfEndedWritersAndOldOnesAreCleared) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string living = std::to_string(getpid());
+    const TemporaryFolder folder;
+    const std::pair<std::string, bool> files[] = {
+        {"settings.txt." + std::to_string(ended) + ".tmp", false},
+        {"screeshot.png." + living + ".tmp", true},
+        {"screeshot.png." + living + ".tmp.old", true},
+        {"Tamblo-new.png." + living + ".tmp", false},
+        {"notes.tmp", true},
+        {"settings.txt", true},
+    };
+    for (const auto& [name, stays] : files) replaceFile(folder.path() / name, "x");
+    // This one is from yesterday: its process number may well belong to another by now.
+    fs::last_write_time(folder.path() / files[3].first,
+                        fs::file_time_type::clock::now() - std::chrono::hours(25));
+
+    clearLeftovers(folder.path());
+    for (const auto& [name, stays] : files)
+        EXPECT_EQ(fs::exists(folder.path() / name), stays) << name;
 }
 
 TEST(BrokenAssets, TheyGiveEmptyNodesAndThePlatformLearnsTheirNames) {

@@ -1,3 +1,5 @@
+#include "platform/desktop.h"
+#include "tests/support/file_trouble.h"
 #include "tests/support/game.h"
 #include "tests/support/shell.h"
 
@@ -14,6 +16,7 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
         {"--size 0x0", "is no window size"},
         {"--size 640x1136", "is portrait"},
         {"--assets /dev/null", "run ./play"},
+        {"--assets '" TAMBLO_ASSET_FOLDER "/..'", "run ./play"},
         {"--assets '" TAMBLO_ASSET_FOLDER "' --data /dev/null", "no window could be opened"},
     };
     for (const auto& [options, complaint] : cases) {
@@ -24,6 +27,50 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
+}
+
+// What the game starts with on the desktop, in one of the given data folders, and says.
+std::string warningsOnStarting(const std::filesystem::path& data) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    testing::internal::CaptureStderr();
+    Desktop({.assets = TAMBLO_ASSET_FOLDER, .data = data}, SdlGraphics::View::Window).runFrame(0.1);
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "file", readOnly = folder.path() / "read-only",
+                   unreadable = folder.path() / "unreadable",
+                   lockedPictures = folder.path() / "pictures";
+    replaceFile(file, "x");
+    replaceFile(unreadable / "settings.txt", "SoundOn=0\nend\n");
+    fs::permissions(unreadable / "settings.txt", fs::perms::owner_write);
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directories(lockedPictures / "pictures");
+    fs::permissions(lockedPictures / "pictures", fs::perms::owner_read | fs::perms::owner_exec);
+
+    const std::pair<fs::path, std::string> cases[] = {
+        {file / "data", "settings and coloured pictures will not be kept, since '" +
+                            (file / "data").string() + "' cannot be written ('" + file.string() +
+                            "' is a file)\n"},
+        {readOnly / "data", "settings and coloured pictures will not be kept, since '" +
+                                (readOnly / "data").string() +
+                                "' cannot be written (Permission denied)\n"},
+        {unreadable, "the settings in '" + unreadable.string() + "' cannot be read"},
+        {lockedPictures, "coloured pictures will not be kept, since '" +
+                             (lockedPictures / "pictures").string() +
+                             "' cannot be written (Permission denied)\n"},
+    };
+    const ObeyingPermissions obeying;
+    for (const auto& [data, warning] : cases) {
+        const std::string said = warningsOnStarting(data);
+        EXPECT_THAT(said, HasSubstr("tamblo: " + warning));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    EXPECT_EQ(warningsOnStarting(folder.path() / "fine"), "");
 }
 
 TEST(Launcher, ARealWindowIsPlayedWithMouseAndKeyAndIsHeard) {

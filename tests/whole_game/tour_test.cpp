@@ -112,5 +112,37 @@ TEST_F(Tour, SurvivesADataFolderThatCannotBeWritten) {
     EXPECT_EQ(readFile("file"), "untouched");
 }
 
+// Where OpenGL does not work, SDL falls back on its software renderer. Left to itself, that one
+// reads far outside large pictures, and draws some triangles wrongly.
+TEST_F(Tour, LooksTheSameWithoutOpenGL) {
+    options.data.clear();
+    const auto tourIn = [&](const fs::path& folder) {
+        fs::create_directory(folder);
+        fs::current_path(folder);
+        replayTour();
+        fs::current_path("..");
+    };
+    tourIn("usual");
+    setenv("SDL_RENDER_DRIVER", "software", true);
+    tourIn("software");
+    tapThroughOnDesktop("dummy");
+    unsetenv("SDL_RENDER_DRIVER");
+
+    // Only the edges differ, since that renderer does not filter what it scales.
+    for (const auto& entry : fs::directory_iterator("software")) {
+        const Image software(readFile(entry));
+        const Image usual(readFile(fs::path("usual") / entry.path().filename()));
+        int unlike = 0, all = 0;
+        for (float y = 0.5f; y < options.size.height; y += 4) {
+            for (float x = 0.5f; x < options.size.width; x += 4, ++all) {
+                const Color a = software.at({x, y}), b = usual.at({x, y});
+                unlike +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+            }
+        }
+        EXPECT_LT(unlike, all / 10) << entry.path().filename();
+    }
+}
+
 }  // namespace
 }  // namespace tamblo

@@ -1,10 +1,8 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
 #include "common/numbered.h"
 #include "engine/cached_group.h"
+#include "tests/support/file_trouble.h"
 #include "tests/support/game.h"
 
 namespace tamblo {
@@ -40,24 +38,6 @@ Color colourOfAStroke(Game& game) {
 const auto& stampsOf(const Game& game) { return game.drawn<CachedGroup>().at(0)->children(); }
 
 fs::path savedPicture(const Game& game) { return game.dataFolder() / "screeshot.png"; }
-
-// While it lives, no file of this process can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{100, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before_{};
-};
 
 TEST(ColouringBook, OpensFromTheHubWithTheRedPencilOut) {
     Game game;
@@ -249,6 +229,37 @@ TEST(ColouringBook, ASaveThatBreaksOffLeavesTheEarlierPictureWhole) {
     }
     EXPECT_THAT(game.takeHostCalls(), IsEmpty());
     EXPECT_EQ(Image(readFile(savedPicture(game))).at(kSpot), kPaper);
+}
+
+TEST(ColouringBook, ASaveThatFailsSaysNoAndShakesTheCamera) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "file").put('x');
+    for (const bool diskIsFull : {false, true}) {
+        Game game{SceneManager::OnPlayArea_Fruit,
+                  {.data = diskIsFull ? fs::path() : folder.path() / "file" / "data"}};
+        game.forgetEvents();
+        {
+            std::optional<FullDisk> full;
+            if (diskIsFull) full.emplace();
+            game.tap(art("share_button"));
+        }
+        EXPECT_THAT(game.takeEvents(), ElementsAre(std::string("effect ") + kToolSound));
+        game.wait(0.5f);
+        EXPECT_THAT(game.takeEvents(), ElementsAre("effect C_sound1.mp3"));
+        EXPECT_LT(game.sprite(art("share_button")).rotation(), -5);
+        game.wait(0.5f);
+        EXPECT_NEAR(game.sprite(art("share_button")).rotation(), 0, 0.01);
+    }
+}
+
+TEST(ColouringBook, APictureThatDoesNotFitOnTheDiskIsNotKeptInPart) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    const SmallDisk disk(game.dataFolder() / "pictures");
+    if (!disk.isMounted()) GTEST_SKIP() << "only root can make a small disk";
+    testing::internal::CaptureStderr();
+    game.tap(art("share_button"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(": the disk is full\n"));
+    EXPECT_TRUE(fs::is_empty(game.dataFolder() / "pictures"));
 }
 
 TEST(ColouringBook, OnlyTheBackKeyLeavesWithAnAdvertisement) {
