@@ -37,12 +37,17 @@ _recordings = None
 
 # Spellings for the voice of words that a speech recogniser (tools/hear-words) mistakes for others
 # as the voice reads them: "drum" for "brown", "awesome" for "ten", and "twenty" and "thirty" for
-# "twenty-eight" and "thirty-eight".
+# "twenty-eight" and "thirty-eight". "Two", held a little longer, is heard as "q" no less, but
+# clearly as itself once smoother (DETAIL).
 CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n iy1}",
-           "30": "{th er1 d ih0}"}
+           "30": "{th er1 d ih0}", "2": "{t uw1 uw0}"}
 # At the usual pace it hears "six" as "ten", and "thirty" and "forty" as "thirty-eight" and
 # "forty-eight".
-NUMBER_PACES = {6: 1.0, 30: 0.8, 40: 1.1}
+NUMBER_PACES = {2: 0.7, 6: 1.0, 30: 0.8, 40: 1.1}
+# Clips whose words it mistakes at every spelling and pace, and the detail that makes them clear
+# (see Speech): "owl" is heard as "bell" unless sharper, and "two" as "q", "chest" as "jet" and
+# "wow" as "twelve" unless smoother.
+DETAIL = {"Owl.": 1.4, "2.": 0, "Chest.": 0, "Wow!": 0}
 
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",
@@ -53,25 +58,29 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phone
 @dataclass(frozen=True, repr=False)
 class Speech(Sound):
     """Pitch, in semitones, and swing, how far the tune moves, are set in the voice's own model, so
-    that a voice imitating an animal keeps its formants, as resampling would not."""
+    that a voice imitating an animal keeps its formants, as resampling would not. So is detail, how
+    far the spectrum moves from sound to sound: the model's expected variance of it is scaled by
+    this, and at 0 the engine leaves that expectation out and gives its smoother average."""
 
     text: str
     pace: float = PACE
     pitch: float = 0
     swing: float = 1
+    detail: float = 1
 
     def __repr__(self):
-        tune = f", {self.pitch}, {self.swing}" if self.tuned() else ""
-        return f"Speech({self.text!r}, {self.pace}{tune}, {source_digest(Speech)})"
+        tune = f", {self.pitch}, {self.swing}" if (self.pitch, self.swing) != (0, 1) else ""
+        detail = f", detail={self.detail}" if self.detail != 1 else ""
+        return f"Speech({self.text!r}, {self.pace}{tune}{detail}, {source_digest(Speech)})"
 
     def tuned(self):
-        return (self.pitch, self.swing) != (0, 1)
+        return (self.pitch, self.swing, self.detail) != (0, 1, 1)
 
     def recording(self):
         return _recordings / (hashlib.sha1(repr(self).encode()).hexdigest() + ".wav")
 
     def model(self):
-        return _recordings / f"voice {self.pitch} {self.swing}.htsvoice"
+        return _recordings / f"voice {self.pitch} {self.swing} {self.detail}.htsvoice"
 
     def generate(self):
         if not self.recording().exists():
@@ -99,7 +108,8 @@ def clearer(words):
 
 def voice(words, pace=PACE, longest=None):
     """Words are never cut short. Those that outlast `longest` need a higher pace."""
-    return Clip(Speech(clearer(words), pace), -18, longest, may_cut=False)
+    return Clip(Speech(clearer(words), pace, detail=DETAIL.get(words, 1)), -18, longest,
+                may_cut=False)
 
 
 def number_name(number):
@@ -130,7 +140,7 @@ def record(recipes, folder):
     saves = sorted(_save(speech) for speech in speeches if not speech.tuned())
     tuned = {speech for speech in speeches if speech.tuned()}
     for speech in tuned:
-        _write_tuned_model(speech.pitch, speech.swing, speech.model())
+        _write_tuned_model(speech.pitch, speech.swing, speech.detail, speech.model())
     processes = min(os.cpu_count(), -(-len(saves) // 20))
     with ThreadPoolExecutor() as pool:
         jobs = [pool.submit(_festival, saves[i::processes]) for i in range(processes)]
@@ -139,9 +149,11 @@ def record(recipes, folder):
             job.result()
 
 
-def _write_tuned_model(pitch, swing, path):
-    """A copy of the voice's model whose log-F0 means are raised and spread around their centre."""
-    data = bytearray(_MODEL.path().read_bytes())
+def _write_tuned_model(pitch, swing, detail, path, model=None):
+    """A copy of the voice's model whose log-F0 means are raised and spread around their centre,
+    and whose spectrum's expected variance is scaled or, at 0, left out."""
+    model = model or _MODEL.path()
+    data = bytearray(Path(model).read_bytes())
     start = data.index(b"[DATA]\n") + len(b"[DATA]\n")
     header = data[:start].decode()
 
@@ -149,28 +161,45 @@ def _write_tuned_model(pitch, swing, path):
         first, last = map(int, re.search(re.escape(key) + r":(\d+)-(\d+)", header).groups())
         return start + first, start + last + 1
 
-    # For each of its five states a count, then each pdf: the means of the value, its change and
-    # the change of that, their variances, and the weight of being voiced.
-    first, last = span("STREAM_PDF[LF0]")
-    pdfs = array("f", data[first + 20:last])
-    if len(pdfs) != 7 * sum(struct.unpack_from("<5i", data, first)):
-        raise ValueError(f"{_MODEL.path()} is not laid out as expected")
-    centre = sum(pdfs[0::7]) / len(pdfs[0::7])
-    for at in range(0, len(pdfs), 7):
-        pdfs[at] = centre + swing * (pdfs[at] - centre) + pitch * math.log(2) / 12
-        for order in range(1, 3):
-            pdfs[at + order] *= swing
-        for order in range(3, 6):
-            pdfs[at + order] *= swing**2
-    data[first + 20:last] = pdfs.tobytes()
-    # How far the tune moves over a sentence: the mean and variance of its variance.
-    first, last = span("GV_PDF[LF0]")
-    spread = array("f", data[first + 4:last])
-    for at in range(0, len(spread), 2):
-        spread[at] *= swing**2
-        spread[at + 1] *= swing**4
-    data[first + 4:last] = spread.tobytes()
-    Path(path).write_bytes(data)
+    def floats(key, skip, each):
+        """The section's numbers after its counts, which must come in groups of `each`."""
+        first, last = span(key)
+        numbers = array("f", data[first + 4 * skip:last])
+        count = sum(struct.unpack_from(f"<{skip}i", data, first))
+        if len(numbers) != each * count:
+            raise ValueError(f"{model} is not laid out as expected")
+        return numbers, first + 4 * skip, last
+
+    if (pitch, swing) != (0, 1):
+        # For each of its five states a count, then each pdf: the means of the value, its change
+        # and the change of that, their variances, and the weight of being voiced.
+        pdfs, first, last = floats("STREAM_PDF[LF0]", 5, 7)
+        centre = sum(pdfs[0::7]) / len(pdfs[0::7])
+        for at in range(0, len(pdfs), 7):
+            pdfs[at] = centre + swing * (pdfs[at] - centre) + pitch * math.log(2) / 12
+            for order in range(1, 3):
+                pdfs[at + order] *= swing
+            for order in range(3, 6):
+                pdfs[at + order] *= swing**2
+        data[first:last] = pdfs.tobytes()
+        # How far the tune moves over a sentence: the mean and variance of its variance.
+        spread, first, last = floats("GV_PDF[LF0]", 1, 2)
+        for at in range(0, len(spread), 2):
+            spread[at] *= swing**2
+            spread[at + 1] *= swing**4
+        data[first:last] = spread.tobytes()
+    if detail == 0:
+        header = header.replace("USE_GV[MCP]:1", "USE_GV[MCP]:0")
+    elif detail != 1:
+        # A count, then for each pdf the means of the variances of the spectrum's coefficients
+        # over a sentence, and their variances. The first coefficient, the loudness, stays.
+        size = int(re.search(r"VECTOR_LENGTH\[MCP\]:(\d+)", header)[1])
+        spread, first, last = floats("GV_PDF[MCP]", 1, 2 * size)
+        for at in range(0, len(spread), 2 * size):
+            for order in range(1, size):
+                spread[at + order] *= detail
+        data[first:last] = spread.tobytes()
+    Path(path).write_bytes(header.encode() + data[start:])
 
 
 def phones_of(texts):
