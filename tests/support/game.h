@@ -24,6 +24,11 @@ using testing::UnorderedElementsAre;
 
 using Texts = std::vector<std::string>;
 
+// What the Back key does on a screen whose way home asks the host for its interstitial first.
+inline const Texts kHomeAfterInterstitial{"host IntertialCall", "host BannerHide",
+                                          "music play MainSound.mp3 loop",
+                                          "scene LevelScreenScrollView"};
+
 struct GameOptions {
     Size size{1136, 640};
     std::uint32_t seed = 1;

@@ -175,9 +175,7 @@ TEST(NumberBalloons, OpensFromTheHubAndLeavesByButtonOrKey) {
     game.open(SceneManager::OnTapping_Number);
     game.forgetEvents();
     game.back();
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("host IntertialCall", "host BannerHide",
-                            "music play MainSound.mp3 loop", "scene LevelScreenScrollView"));
+    EXPECT_EQ(game.takeEvents(), kHomeAfterInterstitial);
 }
 
 }  // namespace

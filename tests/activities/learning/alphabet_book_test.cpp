@@ -169,9 +169,7 @@ TEST(AlphabetBook, OpensFromTheHubAndLeavesByButtonOrAtOnceByKey) {
     game.open(SceneManager::OnLearn_Part1);
     game.forgetEvents();
     game.back();
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("host IntertialCall", "host BannerHide",
-                            "music play MainSound.mp3 loop", "scene LevelScreenScrollView"));
+    EXPECT_EQ(game.takeEvents(), kHomeAfterInterstitial);
 }
 
 }  // namespace

@@ -277,8 +277,7 @@ TEST(ParachuteGame, BothWaysOutAskForAnInterstitialAndThenLeadToTheHub) {
     game.forgetEvents();
     game.back();
     const Texts byKey = game.takeEvents();
-    EXPECT_THAT(byKey, ElementsAre("host IntertialCall", "host BannerHide",
-                                   "music play MainSound.mp3 loop", "scene LevelScreenScrollView"));
+    EXPECT_EQ(byKey, kHomeAfterInterstitial);
 
     game.open(SceneManager::OnParashoot);
     game.wait(kFallSeconds);
