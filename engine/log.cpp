@@ -9,4 +9,10 @@ void debugLog(std::string_view tag, std::string_view text) {
     if (std::getenv("TAMBLO_DEBUG")) std::cerr << tag << ": " << text << '\n';
 }
 
+// A line that could not be written, to a full disk say, does not silence the later ones.
+void warn(std::string_view text) {
+    std::cerr.clear();
+    std::cerr << "tamblo: " << text << '\n';
+}
+
 }  // namespace tamblo
