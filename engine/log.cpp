@@ -6,7 +6,8 @@
 namespace tamblo {
 
 void debugLog(std::string_view tag, std::string_view text) {
-    if (std::getenv("TAMBLO_DEBUG")) std::cerr << tag << ": " << text << '\n';
+    const char* debug = std::getenv("TAMBLO_DEBUG");
+    if (debug && *debug && std::string_view(debug) != "0") std::cerr << tag << ": " << text << '\n';
 }
 
 // A line that could not be written, to a full disk say, does not silence the later ones.
