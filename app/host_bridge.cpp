@@ -7,23 +7,27 @@ namespace {
 
 constexpr const char* HostActivityClassName = TAMBLO_HOST_ACTIVITY_CLASS_NAME;
 
-void callStaticMethod(JNIEnv& env, const char* name) {
+// Whether the method was there and returned. One that fails throws.
+bool callStaticMethod(JNIEnv& env, const char* name) {
     const jclass host = env.FindClass(HostActivityClassName);
     const jmethodID method = host ? env.GetStaticMethodID(host, name, "()V") : nullptr;
     if (method) env.CallStaticVoidMethod(host, method);
     // An exception left pending, from a look-up or from the method, would break the next JNI call.
-    if (env.ExceptionCheck()) env.ExceptionClear();
+    const bool hasThrown = env.ExceptionCheck();
+    if (hasThrown) env.ExceptionClear();
     if (host) env.DeleteLocalRef(host);
+    return method && !hasThrown;
 }
 
-void callHost(const char* name) {
+bool callHost(const char* name) {
     JavaVM* vm = javaVM();
-    if (!vm) return;
+    if (!vm) return false;
     void* env = nullptr;
     const bool wasAttached = vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK;
-    if (!wasAttached && vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return;
-    callStaticMethod(*static_cast<JNIEnv*>(env), name);
+    if (!wasAttached && vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return false;
+    const bool done = callStaticMethod(*static_cast<JNIEnv*>(env), name);
     if (!wasAttached) vm->DetachCurrentThread();
+    return done;
 }
 
 }  // namespace
@@ -32,7 +36,7 @@ void InterfaceJNI::IntertialCall() { callHost("IntertialCall"); }
 void InterfaceJNI::BannerShow_Header() { callHost("BannerShow_Header"); }
 void InterfaceJNI::BannerHide() { callHost("BannerHide"); }
 void InterfaceJNI::ImagePermission() { callHost("ImagePermission"); }
-void InterfaceJNI::Saveimage() { callHost("ImageAddInJava"); }
+bool InterfaceJNI::Saveimage() { return callHost("ImageAddInJava"); }
 void InterfaceJNI::Share() { callHost("Share"); }
 void InterfaceJNI::RateGame() { callHost("RateGame"); }
 void InterfaceJNI::MoreGame() { callHost("MoreGame"); }

@@ -17,13 +17,24 @@ public:
 
     // Empty for a missing or broken file.
     virtual PropertyList readPropertyList(const std::string& file) = 0;
+    // Where the settings are kept. Two copies of the game may share it.
     virtual std::filesystem::path writableFolder() const = 0;
+    // Where a saved picture waits for the host to take it. It is this run's own, so that two copies
+    // of the game never hand over each other's pictures.
+    virtual std::filesystem::path handOverFolder() const = 0;
 };
 
-// The whole file, or the reason why it cannot be read.
-std::error_code readWholeFile(const std::filesystem::path& path, std::string& bytes);
+// The whole of a regular file of at most `largest` bytes, or the reason why it cannot be read.
+// Nothing else is opened, so that a pipe cannot hold the game up, nor a device fill its memory.
+std::error_code readWholeFile(const std::filesystem::path& path, std::string& bytes,
+                              std::size_t largest);
 
-// Writes a temporary file and renames it, so a write that fails leaves the earlier file whole.
+// The first line of the text without its line break, which it takes off the text.
+std::string_view takeLine(std::string_view& text);
+
+// Writes the file whole or not at all. A regular file, or a new one, is written beside itself under
+// a temporary name and renamed; a link is written through, into its target; a device is written
+// to directly. Anything else is refused, and the error names what stands there.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 
@@ -33,11 +44,15 @@ std::filesystem::path addNumberedFile(const std::filesystem::path& stem,
                                       const std::string& extension, std::string_view bytes,
                                       std::error_code& error);
 
-// Removes what writes broken off by a crash or a kill left in the folder: the temporary files of
-// processes that have ended, and any that are a day old.
+// A folder inside `folder` that belongs to this run alone. It is made when first written to.
+std::filesystem::path runFolderIn(const std::filesystem::path& folder);
+
+// Removes what the game's own writes and runs left in the folder once they were over: the
+// temporary files and run folders of processes that have ended, and any that are a day old.
+// Nothing else in the folder is touched.
 void clearLeftovers(const std::filesystem::path& folder);
 
-// Such as "the disk is full".
+// Such as "the disk is full", or "it is a folder".
 std::string describe(const std::error_code& error);
 
 }  // namespace tamblo

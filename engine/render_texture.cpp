@@ -1,6 +1,7 @@
 #include "engine/render_texture.h"
 
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/painter.h"
 
 namespace tamblo {
@@ -14,9 +15,14 @@ void RenderTexture::render(Node& root) {
 }
 
 void RenderTexture::saveToFile(const std::string& name, std::function<void(bool)> done) {
+    const std::filesystem::path path = director().platform().files.handOverFolder() / name;
     const std::string png = target_ ? director().graphics().encodePng(*target_) : std::string();
-    const bool saved =
-        !png.empty() && replaceFile(director().platform().files.writableFolder() / name, png);
+    std::error_code error;
+    const bool saved = !png.empty() && replaceFile(path, png, error);
+    if (!saved) {
+        warn("the picture could not be saved as '" + path.string() +
+             "': " + (png.empty() ? "it could not be drawn" : describe(error)));
+    }
     director().defer([done = std::move(done), saved] { done(saved); });
 }
 

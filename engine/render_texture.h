@@ -12,8 +12,9 @@ public:
 
     // Draws the node and its visible descendants as they are now.
     void render(Node& root);
-    // Writes a PNG file of that name into the writable folder. `done` learns whether that worked
-    // as the next frame begins, before any change of scene, so it may safely use its scene.
+    // Writes a PNG file of that name into the folder that the host takes it from, and says why
+    // where it cannot. `done` learns whether that worked as the next frame begins, before any
+    // change of scene, so it may safely use its scene.
     void saveToFile(const std::string& name, std::function<void(bool saved)> done);
 
 private:

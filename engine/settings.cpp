@@ -1,46 +1,65 @@
 #include "engine/settings.h"
 
-#include <algorithm>
 #include <charconv>
 #include <utility>
 
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace tamblo {
 namespace {
 
-// The file is one "key=value" to a line and then this line, which shows that none is lost.
+// The file is one "key=value" to a line and then this line. A line break may be CRLF, as some
+// editors write it, and blank lines and spaces around a key or a value count for nothing.
 constexpr std::string_view kLastLine = "end";
 
 // Some editors open a file with this mark, which says that UTF-8 follows.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::map<std::string, int> parse(std::string_view text) {
+// Far more than any settings file holds.
+constexpr std::size_t kLargestFile = 64 * 1024;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlank = " \t\r";
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlank) + 1 - first);
+}
+
+// Nothing where a line is neither "key=value", blank nor the last line.
+std::optional<std::map<std::string, int>> parse(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::map<std::string, int> values;
     while (!text.empty()) {
-        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(std::min(lineEnd + 1, text.size()));
-        if (line == kLastLine) return values;
+        const std::string_view line = trimmed(takeLine(text));
+        if (line == kLastLine) break;
+        if (line.empty()) continue;
         const std::size_t equals = line.rfind('=');
-        if (equals == std::string_view::npos) break;
-        const char* end = line.data() + line.size();
-        const auto parsed = std::from_chars(line.data() + equals + 1, end,
-                                            values[std::string(line.substr(0, equals))]);
-        if (parsed.ec != std::errc() || parsed.ptr != end) break;
+        if (equals == std::string_view::npos) return std::nullopt;
+        const std::string_view number = trimmed(line.substr(equals + 1));
+        const char* end = number.data() + number.size();
+        int value = 0;
+        const auto parsed = std::from_chars(number.data(), end, value);
+        if (number.empty() || parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+        values[std::string(trimmed(line.substr(0, equals)))] = value;
     }
-    return {};
+    return values;
 }
 
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     std::string text;
-    const std::error_code error = readWholeFile(file_, text);
+    readError_ = readWholeFile(file_, text, kLargestFile);
+    if (readError_ == std::errc::no_such_file_or_directory) readError_.clear();
     // A file that is there but cannot be read may hold the child's choices: it stays as it is.
-    leftAlone_ = error && error != std::errc::no_such_file_or_directory;
-    if (!error) values_ = parse(text);
+    leftAlone_ = static_cast<bool>(readError_);
+    if (readError_) return;
+    if (auto values = parse(text)) {
+        values_ = std::move(*values);
+    } else {
+        damaged_ = std::move(text);
+    }
 }
 
 int Settings::getInteger(const std::string& key) const {
@@ -55,9 +74,28 @@ void Settings::setInteger(const std::string& key, int value) {
 
 void Settings::flush() {
     if (!std::exchange(changed_, false) || leftAlone_) return;
+    if (damaged_) keepDamaged();
+    if (leftAlone_) return;
     std::string text;
     for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
     replaceFile(file_, text + std::string(kLastLine) + "\n");
+}
+
+void Settings::keepDamaged() {
+    const std::filesystem::path stem = file_.parent_path() / (file_.stem().string() + "-damaged-");
+    std::error_code error;
+    const std::filesystem::path copy =
+        addNumberedFile(stem, file_.extension().string(), *damaged_, error);
+    const std::string settings = "the settings in '" + file_.string() + "'";
+    if (copy.empty()) {
+        warn(settings + " are damaged, and no copy of them can be kept (" + describe(error) +
+             "), so the game plays without them and leaves the file as it is");
+        leftAlone_ = true;
+    } else {
+        warn(settings + " were damaged, so the game started without them; they are kept in '" +
+             copy.string() + "'");
+    }
+    damaged_.reset();
 }
 
 }  // namespace tamblo

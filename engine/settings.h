@@ -3,14 +3,17 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace tamblo {
 
 class Settings {
 public:
-    // A missing or damaged file reads as no values at all, and is replaced at the first change. A
-    // file that cannot be read is left alone, and the values last for the run.
+    // A missing file reads as no values at all. So does a damaged one, which is kept beside the new
+    // one once that is written. A file that cannot be read is left alone, and the values last for
+    // the run.
     explicit Settings(std::filesystem::path file);
 
     // An absent key reads as 0 or false, and a stored true as 1.
@@ -23,10 +26,18 @@ public:
     // written, the values last for the run.
     void flush();
     bool isLeftAlone() const { return leftAlone_; }
+    // Why the file could not be read, if it could not.
+    const std::error_code& readError() const { return readError_; }
 
 private:
+    // Keeps a copy of the damaged file, or leaves it alone where none can be kept.
+    void keepDamaged();
+
     std::filesystem::path file_;
     std::map<std::string, int> values_;
+    // The text of a damaged file, until a copy of it is kept.
+    std::optional<std::string> damaged_;
+    std::error_code readError_;
     bool changed_ = false;
     bool leftAlone_ = false;
 };

@@ -1,4 +1,5 @@
-// The two folders of a run: the pack, which is only read, and the folder that the game may write.
+// The folders of a run: the pack, which is only read, the folder that the game may write, and in
+// it a folder of the run's own, which goes with the run.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,9 @@ public:
 
     // `onMissing` learns the name of each asset that turns out to be missing or broken.
     AssetFolder(std::filesystem::path assets, std::filesystem::path writable, Report onMissing);
+    AssetFolder(const AssetFolder&) = delete;
+    AssetFolder& operator=(const AssetFolder&) = delete;
+    ~AssetFolder() override;
 
     std::filesystem::path pathOf(const std::string& file) const { return assets_ / file; }
     // The first bytes of an asset; fewer if it is shorter or missing.
@@ -21,10 +25,12 @@ public:
 
     PropertyList readPropertyList(const std::string& file) override;
     std::filesystem::path writableFolder() const override { return writable_; }
+    std::filesystem::path handOverFolder() const override { return handOver_; }
 
 private:
     std::filesystem::path assets_;
     std::filesystem::path writable_;
+    std::filesystem::path handOver_;
     Report onMissing_;
 };
 

@@ -52,6 +52,9 @@ std::optional<std::string> CommandLine::takeValue(const std::string& name) {
          word = std::ranges::find(words_, name)) {
         if (word + 1 == words_.end() || word[1].empty())
             throw UserError(name + " needs a value; see --help");
+        // Such as "--data --fullscreen", where the value was left out.
+        if (word[1].starts_with('-'))
+            throw UserError(name + " needs a value, not the option '" + word[1] + "'; see --help");
         value = word[1];
         words_.erase(word, word + 2);
     }

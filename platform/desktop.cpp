@@ -1,10 +1,10 @@
 #include "platform/desktop.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <iostream>
 #include <thread>
 
 #include "engine/application.h"
@@ -20,41 +20,22 @@ using Seconds = std::chrono::duration<double>;
 // No touch screen gives a finger this number.
 constexpr int kMouseFinger = -1;
 
-HostStandIn::Folders foldersFor(const DeviceOptions& options) {
-    if (!options.data.empty()) return {options.data, options.data / "pictures"};
-    return {userDataFolder() / "tamblo", userPicturesFolder() / "Tamblo"};
-}
-
-// Why nothing can be written in the folder, if so. The folder itself need not be there yet.
+// Why nothing can be written in the folder, if so. The folder itself need not be there yet, nor
+// those above it.
 std::optional<std::string> whyUnwritable(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::path nearest = std::filesystem::absolute(folder, error);
-    while (!exists(nearest, error) && nearest != nearest.parent_path())
+    struct stat standing {};
+    while (stat(nearest.c_str(), &standing) != 0) {
+        // Such as a name that is too long.
+        if ((errno != ENOENT && errno != ENOTDIR) || nearest == nearest.parent_path())
+            return std::generic_category().message(errno);
         nearest = nearest.parent_path();
-    if (!is_directory(nearest, error)) return "'" + nearest.string() + "' is a file";
+    }
+    if (!S_ISDIR(standing.st_mode)) return "'" + nearest.string() + "' is a file";
     if (faccessat(AT_FDCWD, nearest.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return std::generic_category().message(errno);
     return std::nullopt;
-}
-
-// Said once, as the game starts, since the child would only find out when something is lost.
-void warnOfWhatIsNotKept(const HostStandIn::Folders& folders, const Settings& settings) {
-    const auto warn = [](const std::string& what, const std::filesystem::path& folder,
-                         const std::string& why) {
-        std::cerr << "tamblo: " << what << " will not be kept, since '" << folder.string()
-                  << "' cannot be written (" << why << ")\n";
-    };
-    if (const auto why = whyUnwritable(folders.writable)) {
-        warn("settings and coloured pictures", folders.writable, *why);
-        return;
-    }
-    if (settings.isLeftAlone()) {
-        std::cerr << "tamblo: the settings in '" << folders.writable.string()
-                  << "' cannot be read, so the game starts without them and leaves them as they "
-                     "are\n";
-    }
-    if (const auto why = whyUnwritable(folders.pictures))
-        warn("coloured pictures", folders.pictures, *why);
 }
 
 bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
@@ -62,14 +43,16 @@ bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 }  // namespace
 
 Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
-    : assets_(options.assets, foldersFor(options).writable,
+    : kept_(keptFoldersFor(options)),
+      assets_(options.assets, kept_.data,
               [](const std::string& file) { debugLog("missing", file); }),
       graphics_(assets_, options.size, view),
       audio_(assets_),
       chance_(std::random_device()()),
       director_({graphics_, audio_, chance_, assets_,
                  [](const Scene& scene) { debugLog("scene", scene.name()); }}),
-      host_(foldersFor(options), [](const std::string& method) { debugLog("host", method); }) {
+      host_({assets_.handOverFolder(), kept_.pictures},
+            [](const std::string& method) { debugLog("host", method); }) {
     Application::instance()->ConfigureGLContext();
     if (!Application::instance()->OnLaunch()) {
         if (graphics_.hasView())
@@ -78,9 +61,39 @@ Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
         throw UserError("no window could be opened (" + graphics_.failure() +
                         "); start the game from a desktop session");
     }
-    if (!audio_.hasDevice())
-        std::cerr << "tamblo: there is no sound device, so the game runs silent\n";
-    warnOfWhatIsNotKept(foldersFor(options), director_.settings());
+    if (!audio_.hasDevice()) warn("there is no sound device, so the game runs silent");
+    warnOfWhatIsNotKept();
+}
+
+Desktop::KeptFolders Desktop::keptFoldersFor(const DeviceOptions& options) {
+    if (!options.data.empty()) return {options.data, options.data / "pictures"};
+    KeptFolders folders{userDataFolder(), userPicturesFolder()};
+    if (folders.data.empty() || folders.pictures.empty()) {
+        throw UserError(
+            "there is no home folder to keep settings and pictures in; set HOME, or name a folder "
+            "with --data");
+    }
+    return {folders.data / "tamblo", folders.pictures / "Tamblo"};
+}
+
+// Said once, as the game starts, since the child would only find out when something is lost.
+void Desktop::warnOfWhatIsNotKept() {
+    const auto warnOf = [](const std::string& what, const std::filesystem::path& folder,
+                           const std::string& why) {
+        warn(what + " will not be kept, since '" + folder.string() + "' cannot be written (" + why +
+             ")");
+    };
+    if (const auto why = whyUnwritable(kept_.data)) {
+        warnOf("settings and coloured pictures", kept_.data, *why);
+        return;
+    }
+    if (const Settings& settings = director_.settings(); settings.isLeftAlone()) {
+        warn("the settings in '" + kept_.data.string() + "' cannot be read (" +
+             describe(settings.readError()) +
+             "), so the game starts without them and leaves them as they are");
+    }
+    if (const auto why = whyUnwritable(kept_.pictures))
+        warnOf("coloured pictures", kept_.pictures, *why);
 }
 
 void Desktop::run() {

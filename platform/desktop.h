@@ -21,12 +21,21 @@ public:
     void runFrame(double seconds);
 
 private:
+    // Where settings and coloured pictures are kept.
+    struct KeptFolders {
+        std::filesystem::path data;
+        std::filesystem::path pictures;
+    };
+    static KeptFolders keptFoldersFor(const DeviceOptions& options);
+    void warnOfWhatIsNotKept();
+
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void dispatchMouse(TouchPhase phase, int x, int y);
     void dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
     void setInBackground(bool inBackground);
 
+    KeptFolders kept_;
     AssetFolder assets_;
     SdlGraphics graphics_;
     SdlAudio audio_;

@@ -1,22 +1,25 @@
 #include "platform/host_stand_in.h"
 
-#include <iostream>
-
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace tamblo {
 namespace {
 
 constexpr const char* kSavedPicture = "screeshot.png";
+// A picture of the largest window, however badly it packs.
+constexpr std::size_t kLargestPicture = std::size_t{512} << 20;
 
-void keepPicture(const HostStandIn::Folders& folders) {
+bool keepPicture(const HostStandIn::Folders& folders) {
     std::string picture;
-    std::error_code error = readWholeFile(folders.writable / kSavedPicture, picture);
+    std::error_code error =
+        readWholeFile(folders.writable / kSavedPicture, picture, kLargestPicture);
     if (!error) addNumberedFile(folders.pictures / "Tamblo-", ".png", picture, error);
     if (error) {
-        std::cerr << "tamblo: the picture could not be kept in " << folders.pictures << ": "
-                  << describe(error) << "\n";
+        warn("the picture could not be kept in '" + folders.pictures.string() +
+             "': " + describe(error));
     }
+    return !error;
 }
 
 }  // namespace
@@ -25,9 +28,9 @@ HostStandIn::HostStandIn(const Folders& folders, Report onCall) : onCall_(std::m
     // There are no advertisements here, no shop and no network.
     for (const char* name : {"IntertialCall", "BannerShow_Header", "BannerHide", "ImagePermission",
                              "Share", "RateGame", "MoreGame"}) {
-        methods_[name] = [] {};
+        methods_[name] = [] { return true; };
     }
-    methods_["ImageAddInJava"] = [folders] { keepPicture(folders); };
+    methods_["ImageAddInJava"] = [folders] { return keepPicture(folders); };
     clearLeftovers(folders.pictures);
     fillFunctionTables();
     JNI_OnLoad(&vm_, nullptr);
@@ -51,10 +54,14 @@ void HostStandIn::fillFunctionTables() {
     };
     envFunctions_.CallStaticVoidMethodV = [](JNIEnv* env, jclass, jmethodID id, va_list) {
         const auto& [name, method] = *reinterpret_cast<Methods::value_type*>(id);
-        hostOf(env).onCall_(name);
-        method();
+        HostStandIn& host = hostOf(env);
+        host.onCall_(name);
+        if (!method()) host.hasThrown_ = true;
     };
-    envFunctions_.ExceptionCheck = [](JNIEnv*) -> jboolean { return JNI_FALSE; };
+    envFunctions_.ExceptionCheck = [](JNIEnv* env) -> jboolean {
+        return hostOf(env).hasThrown_ ? JNI_TRUE : JNI_FALSE;
+    };
+    envFunctions_.ExceptionClear = [](JNIEnv* env) { hostOf(env).hasThrown_ = false; };
     envFunctions_.DeleteLocalRef = [](JNIEnv*, jobject) {};
 }
 

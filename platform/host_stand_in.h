@@ -1,5 +1,6 @@
 // Stands in for the host activity. It loads the game as a Java virtual machine would, and answers
-// the JNI calls of the game's bridge from a table of named methods.
+// the JNI calls of the game's bridge from a table of named methods. A method that fails throws, as
+// a Java one would, which is how the game learns of it.
 #pragma once
 
 #include <jni.h>
@@ -26,7 +27,8 @@ public:
     ~HostStandIn();
 
 private:
-    using Methods = std::map<std::string, std::function<void()>>;
+    // Each says whether it worked.
+    using Methods = std::map<std::string, std::function<bool()>>;
 
     // JNI hands each function the object that it was called on, and that leads back here.
     template <class Interface>
@@ -42,6 +44,7 @@ private:
 
     Methods methods_;
     Report onCall_;
+    bool hasThrown_ = false;
     JNIInvokeInterface_ vmFunctions_{};
     JNINativeInterface_ envFunctions_{};
     Face<JavaVM> vm_{{&vmFunctions_}, this};

@@ -82,7 +82,7 @@ SimulatedDevice::SimulatedDevice(const DeviceOptions& options, std::uint32_t see
       audio_(std::make_unique<ReportedAudio>(*assets_,
                                              std::bind_front(&SimulatedDevice::report, this))),
       chance_(seed),
-      host_({dataFolder(), dataFolder() / "pictures"},
+      host_({assets_->handOverFolder(), dataFolder() / "pictures"},
             [this](const std::string& method) { report("host", method); }),
       director_({*graphics_, *audio_, chance_, *assets_, [this](const Scene& scene) {
                      sceneName_ = scene.name();
@@ -152,5 +152,7 @@ std::string SimulatedDevice::screenshot() {
 }
 
 std::filesystem::path SimulatedDevice::dataFolder() const { return assets_->writableFolder(); }
+
+std::filesystem::path SimulatedDevice::handOverFolder() const { return assets_->handOverFolder(); }
 
 }  // namespace tamblo

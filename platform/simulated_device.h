@@ -52,6 +52,8 @@ public:
     // The screen as the bytes of a PNG file; empty if nothing can be drawn here.
     std::string screenshot();
     std::filesystem::path dataFolder() const;
+    // Where this run's saved picture waits for the host.
+    std::filesystem::path handOverFolder() const;
     void scriptChance(SeededChance::Script script) { chance_.script(std::move(script)); }
 
 private:

@@ -5,6 +5,7 @@
 
 namespace tamblo {
 
+// Each is empty where no home folder can be found.
 std::filesystem::path userDataFolder();
 std::filesystem::path userPicturesFolder();
 

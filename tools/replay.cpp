@@ -110,7 +110,8 @@ private:
     void saveScreenshot(const std::string& file) {
         const std::string png = device_.screenshot();
         if (png.empty()) throw UserError("nothing can be drawn here; is Mesa's EGL installed?");
-        if (!replaceFile(file, png)) throw UserError("'" + file + "' cannot be written");
+        if (std::error_code error; !replaceFile(file, png, error))
+            throw UserError("'" + file + "' cannot be written: " + describe(error));
     }
 
     void listNodes() {

@@ -185,7 +185,7 @@ void PlayArea_Fruit::ImageGenerate1() {
 
 // The no waits for the tap's own sound to end, so that the two do not blur into one.
 void PlayArea_Fruit::saveToFileCallback(bool saved) {
-    if (saved) return InterfaceJNI::Saveimage();
+    if (saved && InterfaceJNI::Saveimage()) return;
     saveTool->runAction(sequence(delay(0.3f), sound("C_sound1.mp3"), swing(0.25f, -10)));
 }
 

@@ -28,8 +28,8 @@ private:
     Color paintColour() const;
     // Saves the page without its controls, and tells the host once the file is written.
     void ImageGenerate1();
-    // A save that did not work says no, as a wrong answer does, so it never passes for one that
-    // did.
+    // A save that did not work, here or in the host, says no, as a wrong answer does, so it never
+    // passes for one that did.
     void saveToFileCallback(bool saved);
 
     Sprite* paperFrame = nullptr;

@@ -79,7 +79,7 @@ TEST(Drawing, ASaveReportsBackBeforeItsSceneIsGone) {
     stage.open(EmptyScreen::open);
 
     EXPECT_EQ(outcome, true);
-    const Image saved(readFile(stage.dataFolder() / "dot.png"));
+    const Image saved(readFile(stage.handOverFolder() / "dot.png"));
     EXPECT_EQ(saved.size(), (Size{100, 50}));
     EXPECT_EQ(saved.at({20, 20}), kWhite);
     EXPECT_EQ(saved.at({80, 20}), kTransparent);

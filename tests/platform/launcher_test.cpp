@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/desktop.h"
 #include "tests/support/file_trouble.h"
 #include "tests/support/game.h"
@@ -18,15 +20,20 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
         {"--assets /dev/null", "run ./play"},
         {"--assets '" TAMBLO_ASSET_FOLDER "/..'", "run ./play"},
         {"--assets '" TAMBLO_ASSET_FOLDER "' --data /dev/null", "no window could be opened"},
+        {"--data --fullscreen", "--data needs a value, not the option '--fullscreen'"},
+        {"--size --data x", "--size needs a value, not the option '--data'"},
     };
+    const TemporaryFolder folder;
     for (const auto& [options, complaint] : cases) {
         const auto [status, output] = runInShell(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" TAMBLO_LAUNCHER "' " +
+            "cd '" + folder.path().string() +
+            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" TAMBLO_LAUNCHER "' " +
             options);
         EXPECT_EQ(status, 1) << options;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 // What the game starts with on the desktop, in one of the given data folders, and says.
@@ -51,6 +58,9 @@ TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
     fs::create_directories(lockedPictures / "pictures");
     fs::permissions(lockedPictures / "pictures", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path longName = folder.path() / std::string(256, 'n'), pipe = folder.path() / "pipe";
+    fs::create_directories(pipe);
+    ASSERT_EQ(mkfifo((pipe / "settings.txt").c_str(), 0600), 0);
 
     const std::pair<fs::path, std::string> cases[] = {
         {file / "data", "settings and coloured pictures will not be kept, since '" +
@@ -60,6 +70,10 @@ TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
                                 (readOnly / "data").string() +
                                 "' cannot be written (Permission denied)\n"},
         {unreadable, "the settings in '" + unreadable.string() + "' cannot be read"},
+        {pipe, "the settings in '" + pipe.string() +
+                   "' cannot be read (it is a named pipe), so the game starts without them"},
+        {longName, "settings and coloured pictures will not be kept, since '" + longName.string() +
+                       "' cannot be written (File name too long)\n"},
         {lockedPictures, "coloured pictures will not be kept, since '" +
                              (lockedPictures / "pictures").string() +
                              "' cannot be written (Permission denied)\n"},

@@ -1,15 +1,23 @@
 // Folders and files that the game cannot use, even when the tests run as root.
 #pragma once
 
+#include <fcntl.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace tamblo {
 
@@ -69,5 +77,48 @@ private:
     std::filesystem::path folder_;
     bool mounted_ = false;
 };
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kThisArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kThisArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+
+// Runs `work` on a thread of its own whose files behave as on many network shares: they know no
+// renaming that leaves an existing name alone ("Invalid argument"), and no second name for a file
+// ("Operation not permitted"). Gives false where no such thread can be made here.
+inline bool onAShareWithoutLinks(const std::function<void()>& work) {
+#ifdef __NR_link
+    constexpr std::uint32_t kLink = __NR_link;
+#else
+    constexpr std::uint32_t kLink = __NR_linkat;
+#endif
+    constexpr std::uint32_t kFlagsOfRenaming = offsetof(seccomp_data, args) + 4 * sizeof(__u64);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kThisArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kLink, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 2, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        // The low half of the flags, on a little-endian machine.
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsOfRenaming),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_NOREPLACE, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    bool made = false;
+    // The filter goes with the thread, and the rest of the process is left as it was.
+    std::thread([&] {
+        made = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+               syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+        if (made) work();
+    }).join();
+    return made;
+}
 
 }  // namespace tamblo

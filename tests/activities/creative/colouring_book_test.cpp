@@ -4,6 +4,7 @@
 #include "engine/cached_group.h"
 #include "tests/support/file_trouble.h"
 #include "tests/support/game.h"
+#include "tests/support/shell.h"
 
 namespace tamblo {
 namespace {
@@ -37,7 +38,7 @@ Color colourOfAStroke(Game& game) {
 
 const auto& stampsOf(const Game& game) { return game.drawn<CachedGroup>().at(0)->children(); }
 
-fs::path savedPicture(const Game& game) { return game.dataFolder() / "screeshot.png"; }
+fs::path savedPicture(const Game& game) { return game.handOverFolder() / "screeshot.png"; }
 
 TEST(ColouringBook, OpensFromTheHubWithTheRedPencilOut) {
     Game game;
@@ -228,38 +229,124 @@ TEST(ColouringBook, ASaveThatBreaksOffLeavesTheEarlierPictureWhole) {
         game.tap(art("share_button"));
     }
     EXPECT_THAT(game.takeHostCalls(), IsEmpty());
+    game.wait(0.5f);
+    EXPECT_THAT(game.takeEffects(), ElementsAre(kToolSound, "C_sound1.mp3"));
     EXPECT_EQ(Image(readFile(savedPicture(game))).at(kSpot), kPaper);
 }
 
-TEST(ColouringBook, ASaveThatFailsSaysNoAndShakesTheCamera) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.path() / "file").put('x');
-    for (const bool diskIsFull : {false, true}) {
-        Game game{SceneManager::OnPlayArea_Fruit,
-                  {.data = diskIsFull ? fs::path() : folder.path() / "file" / "data"}};
-        game.forgetEvents();
-        {
-            std::optional<FullDisk> full;
-            if (diskIsFull) full.emplace();
-            game.tap(art("share_button"));
-        }
-        EXPECT_THAT(game.takeEvents(), ElementsAre(std::string("effect ") + kToolSound));
-        game.wait(0.5f);
-        EXPECT_THAT(game.takeEvents(), ElementsAre("effect C_sound1.mp3"));
-        EXPECT_LT(game.sprite(art("share_button")).rotation(), -5);
-        game.wait(0.5f);
-        EXPECT_NEAR(game.sprite(art("share_button")).rotation(), 0, 0.01);
+// A folder that this thread cannot write in, for as long as it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_all); }
+
+private:
+    fs::path folder_;
+    ObeyingPermissions obeying_;
+};
+
+// What goes wrong in the game's folders while it lives.
+using Trouble = std::function<std::shared_ptr<void>(const Game& game)>;
+
+// Saves once in that trouble, and gives what was said of it. The child hears no, as for a wrong
+// answer, and sees the camera shake.
+std::string saveInTrouble(Game& game, const Trouble& trouble) {
+    game.forgetEvents();
+    testing::internal::CaptureStderr();
+    {
+        const std::shared_ptr<void> troubled = trouble(game);
+        game.tap(art("share_button"));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(game.takeEffects(), ElementsAre(kToolSound));
+    game.wait(0.5f);
+    EXPECT_THAT(game.takeEffects(), ElementsAre("C_sound1.mp3"));
+    EXPECT_LT(game.sprite(art("share_button")).rotation(), -5);
+    game.wait(0.5f);
+    EXPECT_NEAR(game.sprite(art("share_button")).rotation(), 0, 0.01);
+    // Nothing was kept in part.
+    if (fs::is_directory(game.dataFolder() / "pictures")) {
+        EXPECT_TRUE(fs::is_empty(game.dataFolder() / "pictures"));
+    }
+    return said;
+}
+
+std::string notSaved(const Game& game, const std::string& why) {
+    return "tamblo: the picture could not be saved as '" + savedPicture(game).string() +
+           "': " + why + "\n";
+}
+
+std::string notKept(const Game& game, const std::string& why) {
+    return "tamblo: the picture could not be kept in '" +
+           (game.dataFolder() / "pictures").string() + "': " + why + "\n";
+}
+
+TEST(ColouringBook, ASaveThatFailsAnywhereSaysNoAndWhy) {
+    const std::pair<Trouble, std::function<std::string(const Game&)>> troubles[] = {
+        {[](const Game& game) { return std::make_shared<ReadOnlyFolder>(game.dataFolder()); },
+         [](const Game& game) { return notSaved(game, "Permission denied"); }},
+        {[](const Game& game) {
+             replaceFile(game.dataFolder() / "pictures", "x");
+             return nullptr;
+         },
+         [](const Game& game) { return notKept(game, "Not a directory"); }},
+        {[](const Game& game) {
+             return std::make_shared<ReadOnlyFolder>(game.dataFolder() / "pictures");
+         },
+         [](const Game& game) { return notKept(game, "Permission denied"); }},
+    };
+    for (const auto& [trouble, said] : troubles) {
+        const TemporaryFolder folder;
+        Game game{SceneManager::OnPlayArea_Fruit, {.data = folder.path()}};
+        EXPECT_EQ(saveInTrouble(game, trouble), said(game));
     }
 }
 
-TEST(ColouringBook, APictureThatDoesNotFitOnTheDiskIsNotKeptInPart) {
-    Game game{SceneManager::OnPlayArea_Fruit};
-    const SmallDisk disk(game.dataFolder() / "pictures");
-    if (!disk.isMounted()) GTEST_SKIP() << "only root can make a small disk";
-    testing::internal::CaptureStderr();
-    game.tap(art("share_button"));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(": the disk is full\n"));
-    EXPECT_TRUE(fs::is_empty(game.dataFolder() / "pictures"));
+TEST(ColouringBook, ASaveOnAFullDiskSaysNoAndThatTheDiskIsFull) {
+    for (const char* place : {"", "pictures"}) {
+        const TemporaryFolder folder;
+        Game game{SceneManager::OnPlayArea_Fruit, {.data = folder.path()}};
+        bool mounted = true;
+        const std::string said = saveInTrouble(game, [&](const Game&) {
+            auto disk = std::make_shared<SmallDisk>(folder.path() / place);
+            mounted = disk->isMounted();
+            return disk;
+        });
+        if (!mounted) GTEST_SKIP() << "only root can make a small disk";
+        EXPECT_THAT(said, testing::EndsWith(": the disk is full\n")) << place;
+    }
+}
+
+TEST(ColouringBook, TwoCopiesSavingAtOnceKeepEveryPicture) {
+    constexpr int kSaves = 150;
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    std::string copies;
+    for (const char* pencil : {"red", "blue"}) {
+        std::string script = "open PlayArea_Fruit\n";
+        if (pencil == std::string("blue")) script += "tap 160 250\nwait 0.5\n";
+        script += "drag 660 320 720 320\n";
+        for (int save = 0; save < kSaves; ++save) script += "tap 60 120\n";
+        const fs::path file = folder.path() / pencil;
+        replaceFile(file, script);
+        copies += "'" TAMBLO_REPLAY "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" +
+                  data.string() + "' '" + file.string() + "' >'" + file.string() +
+                  ".out' & copies=\"$copies $!\"; ";
+    }
+    EXPECT_EQ(runInShell(copies + "for copy in $copies; do wait $copy || exit 1; done").status, 0);
+
+    ASSERT_TRUE(fs::is_directory(data / "pictures"));
+    std::map<std::string, int> kept;
+    for (const fs::directory_entry& picture : fs::directory_iterator(data / "pictures"))
+        ++kept[readFile(picture.path())];
+    std::vector<int> counts;
+    for (const auto& [bytes, count] : kept) counts.push_back(count);
+    EXPECT_THAT(counts, ElementsAre(kSaves, kSaves));
 }
 
 TEST(ColouringBook, OnlyTheBackKeyLeavesWithAnAdvertisement) {

@@ -9,22 +9,27 @@ namespace {
 
 using tamblo::InterfaceJNI;
 
-void callEach(int rounds) {
+// Gives the number of pictures that the host said it kept.
+int callEach(int rounds) {
+    int kept = 0;
     for (int round = 0; round < rounds; ++round) {
         InterfaceJNI::IntertialCall();
         InterfaceJNI::BannerShow_Header();
         InterfaceJNI::BannerHide();
         InterfaceJNI::ImagePermission();
-        InterfaceJNI::Saveimage();
+        kept += InterfaceJNI::Saveimage() ? 1 : 0;
         InterfaceJNI::Share();
         InterfaceJNI::RateGame();
         InterfaceJNI::MoreGame();
     }
+    return kept;
 }
 
-void useBridge(JNIEnv*, jclass, jint rounds, jboolean fromNewThread) {
+jint useBridge(JNIEnv*, jclass, jint rounds, jboolean fromNewThread) {
     if (!fromNewThread) return callEach(rounds);
-    std::thread(callEach, rounds).join();
+    int kept = 0;
+    std::thread([&] { kept = callEach(rounds); }).join();
+    return kept;
 }
 
 }  // namespace
@@ -33,7 +38,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     char name[] = "useBridge";
-    char signature[] = "(IZ)V";
+    char signature[] = "(IZ)I";
     const JNINativeMethod method{name, signature, reinterpret_cast<void*>(useBridge)};
     env->RegisterNatives(env->FindClass(HOST_CLASS), &method, 1);
     return JNI_VERSION_1_6;
