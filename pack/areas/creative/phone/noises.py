@@ -25,6 +25,13 @@ REED = (0.6, 1, 0.8, 0.55, 0.35, 0.2, 0.1)
 BRASS = (0.7, 1, 0.9, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12)
 
 
+def along(values, share):
+    """The value a share of the way through, sliding from one to the next."""
+    step, part = divmod(share * (len(values) - 1), 1)
+    step = int(step)
+    return values[step] * (1 - part) + values[min(step + 1, len(values) - 1)] * part
+
+
 def gliding(seconds, pitches, harmonics, waver, rasp, flutter):
     count = round(seconds * RATE)
     edge = min(0.04, seconds / 4) * RATE
@@ -33,8 +40,7 @@ def gliding(seconds, pitches, harmonics, waver, rasp, flutter):
     chance = random.Random(count)
     phase = jitter = 0
     for i in range(count):
-        step, share = divmod(i / count * (len(pitches) - 1), 1)
-        pitch = pitches[int(step)] * (1 - share) + pitches[int(step) + 1] * share
+        pitch = along(pitches, i / count)
         # A quick random wobble of the pitch is heard as breath and grit around each harmonic.
         jitter += 0.3 * (chance.gauss(0, 1) - jitter)
         bend = depth * math.sin(math.tau * rate * i / RATE) + rasp * jitter
@@ -52,8 +58,8 @@ def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0), rasp=0, flutter=(0, 0
     return Wave(gliding, seconds, pitches, harmonics, waver, rasp, flutter)
 
 
-def recorded(name):
-    return Recording(name, LONGEST)
+def recorded(name, start=None, end=None):
+    return Recording(name, LONGEST, start, end)
 
 
 # The voice begins with a pause, which a mix must not keep.
@@ -66,14 +72,17 @@ def spoken(call, pace, pitch, swing):
 
 
 ANIMALS = {
-    "camel": recorded("mammals/camel/dromedary.ogg"),
-    "cat": spoken("{m iy0 aw1}.", 0.68, 16, 2.5),
-    "cow": recorded("mammals/bovines/cow.ogg"),
-    "dog": recorded("mammals/dogs/dog.ogg"),
-    "elephant": recorded("mammals/elephant.ogg"),
-    "horse": recorded("mammals/equines/horse.ogg"),
-    "lion": recorded("mammals/cats/lion.ogg"),
-    "monkey": recorded("mammals/apes/chimp.ogg"),
+    "camel": recorded("animals/mammals/camel/dromedary.ogg"),
+    # The whole miaow, from its soft start to where it dies away.
+    "cat": recorded("seasonal/halloween/blackcat.ogg", 0.08, 1.32),
+    "cow": recorded("animals/mammals/bovines/cow.ogg"),
+    # Both barks, from the first one's start to the second one's end.
+    "dog": recorded("animals/mammals/dogs/dog.ogg", 0, 0.93),
+    "elephant": recorded("animals/mammals/elephant.ogg"),
+    "horse": recorded("animals/mammals/equines/horse.ogg"),
+    "lion": recorded("animals/mammals/cats/lion.ogg"),
+    # The second hoot of the recording with the breath drawn after it, quiet on either side.
+    "monkey": recorded("animals/mammals/apes/chimp.ogg", 0.54, 1.16),
     # Its recording clips. A barking bray: a harsh rise in, and a breath out.
     "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04), 0.05, (60, 0.3))),
                           (0.12, cry(0.1, (430, 340), REED, (45, 0.06), 0.08, (60, 0.4)), -4)),
@@ -101,15 +110,16 @@ BIRDS = {
     "Pigeon": Mix((0, cry(0.17, (260, 320, 300), THROAT, rasp=0.02, flutter=(24, 0.4))),
                   (0.21, cry(0.3, (290, 360, 340, 290), THROAT, rasp=0.02, flutter=(30, 0.9))),
                   (0.55, cry(0.22, (320, 300, 250), THROAT, rasp=0.02, flutter=(24, 0.4)))),
-    "heron": recorded("birds/heron_greatblue_flying.ogg"),
-    # The rooster's.
-    "hen": recorded("birds/rooster.ogg"),
+    "heron": recorded("animals/birds/heron_greatblue_flying.ogg"),
+    # The rooster's whole cock-a-doodle-doo, without the end of the crow before it.
+    "hen": recorded("animals/birds/rooster.ogg", 0.29, 1.76),
     # A squawk, and a word said as a parrot says it.
     "Parrot": Mix((0, cry(0.2, (1200, 1900, 1700, 1300), NASAL, rasp=0.25, flutter=(90, 0.5))
                    .through("lowpass 7000")),
                   (0.24, spoken("Hello!", 0.55, 14, 2).through(LEAD_TRIMMED + "tremolo 45 45"),
                    2)),
-    "Owl": recorded("birds/owl.ogg"),
+    # The second of two hoots, whole: the first is already sounding where the recording begins.
+    "Owl": recorded("animals/birds/owl.ogg", 0.34, 1.16),
 }
 
 INSTRUMENTS = {
