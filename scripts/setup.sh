@@ -20,10 +20,13 @@ fi
 # The animals' calls are recordings that come with a large package of pictures. Only these of its
 # files are needed, so the package is downloaded and they are unpacked into the build.
 CALLS_PACKAGE=tuxpaint-stamps-default
+CALLS_FOLDER=usr/share/tuxpaint/stamps
 CALLS=(
-    birds/heron_greatblue_flying.ogg birds/owl.ogg birds/rooster.ogg mammals/apes/chimp.ogg
-    mammals/bovines/cow.ogg mammals/camel/dromedary.ogg mammals/cats/lion.ogg mammals/dogs/dog.ogg
-    mammals/elephant.ogg mammals/equines/horse.ogg mammals/equines/zebra.ogg
+    animals/birds/heron_greatblue_flying.ogg animals/birds/owl.ogg animals/birds/rooster.ogg
+    animals/mammals/apes/chimp.ogg animals/mammals/bovines/cow.ogg
+    animals/mammals/camel/dromedary.ogg animals/mammals/cats/lion.ogg
+    animals/mammals/dogs/dog.ogg animals/mammals/elephant.ogg animals/mammals/equines/horse.ogg
+    animals/mammals/equines/zebra.ogg seasonal/halloween/blackcat.ogg
 )
 
 # Installs those of the named Debian packages that are missing, and npm and a JDK.
@@ -79,7 +82,8 @@ fetch_calls() {
     local folder=build/calls
     ! calls_fetched || return 0
     if ! command -v apt-get >/dev/null; then
-        echo "There is no apt here. Unpack stamps/animals/ of Debian's $CALLS_PACKAGE into $folder" >&2
+        echo "There is no apt here. Unpack these of /$CALLS_FOLDER in Debian's $CALLS_PACKAGE" \
+            "into $folder: ${CALLS[*]}" >&2
         return
     fi
     echo "Fetching the animals' calls"
@@ -91,7 +95,7 @@ fetch_calls() {
     (cd $folder/download && "${download[@]}" $CALLS_PACKAGE) ||
         { as_root apt-get update && (cd $folder/download && "${download[@]}" $CALLS_PACKAGE); }
     dpkg-deb --fsys-tarfile $folder/download/*.deb |
-        tar -x -C $folder --strip-components=6 "${CALLS[@]/#/./usr/share/tuxpaint/stamps/animals/}"
+        tar -x -C $folder --strip-components=5 "${CALLS[@]/#/./$CALLS_FOLDER/}"
     rm -r $folder/download
     printf '%s\n' "${CALLS[@]}" >$folder/.fetched
 }

@@ -84,10 +84,12 @@ class Synth(Sound):
 
 
 class Recording(Sound):
-    """The loudest `seconds` of a recorded call, without its rumble. Refused if it clips there."""
+    """A recorded call, without its rumble or clicks: the stretch from `start` to `end` seconds,
+    quickened to last `seconds` where it is longer, keeping its pitch; or else the loudest
+    `seconds` of it. Refused if it clips there."""
 
-    def __init__(self, name, seconds):
-        self.name, self.seconds = name, seconds
+    def __init__(self, name, seconds, start=None, end=None):
+        self.name, self.seconds, self.stretch = name, seconds, (start, end)
 
     def path(self):
         path = CALLS / self.name
@@ -97,22 +99,94 @@ class Recording(Sound):
 
     def __repr__(self):
         content = hashlib.sha256(self.path().read_bytes()).hexdigest()
-        return f"Recording({self.name!r}, {self.seconds}, {content})"
+        return f"Recording({self.name!r}, {self.seconds}, {self.stretch}, {content})"
 
     def generate(self):
         # The high-pass takes the rumble of wind and handling, and any offset, away.
         filtered = sox(self.path(), *RAW, "-", "highpass", 70, "highpass", 70)
-        start, end = _loudest(filtered, round(self.seconds * RATE))
+        longest = round(self.seconds * RATE)
+        # The loudest stretch may end in the middle of a sound, and fades out over its end. A
+        # stretch that is given holds a whole call, and ends where it has fallen quiet.
+        if self.stretch == (None, None):
+            (start, end), fade = _loudest(filtered, longest), 0.1
+        else:
+            (start, end), fade = (round(seconds * RATE) for seconds in self.stretch), 0.02
         recorded = sox(self.path(), *RAW, "-")[start:end]
         # One wave that grazes full scale is harmless; a clipped call has flat tops on many.
         flat_tops = sum(1 for at in range(1, len(recorded) - 1) if abs(recorded[at - 1]) < _FULL
                         <= min(abs(recorded[at]), abs(recorded[at + 1])))
         if flat_tops > 2:
-            raise ValueError(f"{self.name} clips {flat_tops} times in its loudest {self.seconds} s")
-        cut = filtered[start:end]
+            raise ValueError(f"{self.name} clips {flat_tops} times in its stretch")
+        cut = _mended(filtered[start:end])
+        if len(cut) > longest:
+            cut = sox(*RAW, "-", *RAW, "-", "tempo", f"{len(cut) / longest:.4f}",
+                      stdin=cut.tobytes())[:longest]
         for at in range(min(len(cut), _EDGE)):
             cut[at] *= at / _EDGE
-        return _faded_out(cut, 0.1)
+        return _faded_out(cut, fade)
+
+
+def step_ratio(samples):
+    """A sound's largest one-sample step against its usual largest, and where it is. The usual
+    largest is the largest of a hundredth of a second that only a tenth of them exceed. A step of
+    more than twice that is a click: a bark's onset or a harsh voice breaking stays under one and
+    three quarters."""
+    steps = array("f", map(abs, map(operator.sub, samples[1:], samples)))
+    block = RATE // 100
+    largest = sorted(max(steps[at:at + block]) for at in range(0, len(steps), block))
+    usual = largest[round(0.9 * (len(largest) - 1))]
+    at = max(range(len(steps)), key=steps.__getitem__)
+    return steps[at] / usual if usual else 0, at
+
+
+CLICK = 2
+# A click is bridged over this many samples either side of its step, and the bridge blended in over
+# half that at each end.
+_BRIDGE = RATE // 500
+
+
+def _mended(samples, tries=8):
+    """Each click bridged by the wave on either side of it, as the tone would have run on."""
+    samples = array("f", samples)
+    for _ in range(tries):
+        ratio, at = step_ratio(samples)
+        if ratio <= CLICK:
+            break
+        _bridge(samples, at - _BRIDGE, at + _BRIDGE)
+    return samples
+
+
+def _period(samples, before, shortest=RATE // 1000, longest=RATE // 60, span=RATE // 50):
+    """The period, in samples, that best repeats the `span` samples before `before`; None where
+    there are too few."""
+    if before < span + longest:
+        return None
+    reference = samples[before - span:before]
+
+    def likeness(period):
+        earlier = samples[before - span - period:before - period]
+        energy = math.sqrt(sum(map(operator.mul, earlier, earlier)) or 1)
+        return sum(map(operator.mul, reference, earlier)) / energy
+
+    return max(range(shortest, longest + 1), key=likeness)
+
+
+def _bridge(samples, first, last):
+    """The wave before the stretch repeated at its period, blended into the wave after it repeated
+    back at its own; only one where the other side is too short."""
+    blend = _BRIDGE // 2
+    low, high = max(0, first - blend), min(len(samples), last + blend)
+    original = array("f", samples)
+    before, after = _period(original, low), _period(original[::-1], len(original) - high)
+    if before is None and after is None:
+        return
+    for at in range(low, high):
+        later = 1 if before is None else 0 if after is None else (at - low) / (high - low)
+        continued = later and later * original[high + (at - high) % after]
+        if later < 1:
+            continued += (1 - later) * original[low - before + (at - low) % before]
+        share = min(1, (at - low) / blend, (high - at) / blend)
+        samples[at] = share * continued + (1 - share) * original[at]
 
 
 def _loudest(samples, count):
@@ -269,6 +343,43 @@ def _loudness(samples):
     return math.sqrt(sum(sounding) / len(sounding))
 
 
+def _k_weighting():
+    """The two filters that weight a loudness in LUFS, as biquads for sox at the pack's rate: a
+    shelf that lifts the highs by 4 dB, and a high-pass at 38 Hz."""
+    k = math.tan(math.pi * 1681.974450955533 / RATE)
+    q, high = 0.7071752369554196, 10 ** (3.999843853973347 / 20)
+    band = high ** 0.4996667741545416
+    shelf = (high + band * k / q + k * k, 2 * (k * k - high), high - band * k / q + k * k,
+             1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k)
+    k, q = math.tan(math.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    scale = 1 + k / q + k * k
+    high_pass = (1, -2, 1, 1, 2 * (k * k - 1) / scale, (1 - k / q + k * k) / scale)
+    return [word for biquad in (shelf, high_pass)
+            for word in ("biquad", *(f"{v:.12f}" for v in biquad))]
+
+
+K_WEIGHTING = _k_weighting()
+
+
+def lufs(samples):
+    """Integrated loudness, gated as broadcasters gate it: 400 ms blocks every 100 ms. None for
+    silence."""
+    weighted = sox(*RAW, "-", *RAW, "-", *K_WEIGHTING, stdin=samples.tobytes())
+    step = RATE // 10
+    quarters = [sum(s * s for s in weighted[at:at + step]) / step
+                for at in range(0, len(weighted) - step + 1, step)]
+    blocks = [sum(quarters[i:i + 4]) / 4 for i in range(len(quarters) - 3)]
+
+    def level(powers):
+        return -0.691 + 10 * math.log10(sum(powers) / len(powers))
+
+    blocks = [p for p in blocks if p > 0 and level([p]) > -70]
+    if not blocks:
+        return None
+    gate = level(blocks) - 10
+    return level([p for p in blocks if level([p]) > gate])
+
+
 def _without_dc(samples):
     """An offset from zero thumps where the sound starts and stops, and wastes headroom."""
     return sox(*RAW, "-", *RAW, "-", "highpass", _DC_CUTOFF_HZ, stdin=samples.tobytes())
@@ -299,14 +410,17 @@ class Clip(Recipe):
     loop_seconds: float = None
     # Otherwise a sound that is longer than `longest` is an error.
     may_cut: bool = True
+    # Levelled in LUFS, as a listener hears it, rather than by the mean of what sounds. Calls that
+    # are compared side by side need it: a bark and a whistle with the same mean differ by 5 LU.
+    heard: bool = False
 
     def inputs(self):
         return (self.source,)
 
     def write(self, path):
         samples = self._shaped(_without_dc(self.source.samples()))
-        gain = min(_amplitude(self.loudness_db) / _loudness(samples),
-                   _amplitude(_CEILING_DB) / _peak(samples))
+        level = _amplitude(lufs(samples)) if self.heard else _loudness(samples)
+        gain = min(_amplitude(self.loudness_db) / level, _amplitude(_CEILING_DB) / _peak(samples))
         wav = path.with_suffix(".wav")
         sox(*RAW, "-", "-b", 16, "-D", wav, stdin=_scaled(samples, gain).tobytes())
         if path.suffix == ".mp3":
@@ -329,6 +443,11 @@ class Clip(Recipe):
 
 def effect(sound, longest=None, loop_seconds=None):
     return Clip(sound, -20, longest, loop_seconds)
+
+
+def call(sound, longest=None):
+    """An animal's or a bird's call, all at one loudness as heard."""
+    return Clip(sound, -19.5, longest, heard=True)
 
 
 def note(sound, longest=None):

@@ -37,17 +37,19 @@ _recordings = None
 
 # Spellings for the voice of words that a speech recogniser (tools/hear-words) mistakes for others
 # as the voice reads them: "drum" for "brown", "awesome" for "ten", and "twenty" and "thirty" for
-# "twenty-eight" and "thirty-eight". "Two", held a little longer, is heard as "q" no less, but
-# clearly as itself once smoother (DETAIL).
+# "twenty-eight" and "thirty-eight". The voice begins the vowel of "two" so far forward that it is
+# heard as "q", as it is even within "twenty-two", unless it starts as in "book".
 CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n iy1}",
-           "30": "{th er1 d ih0}", "2": "{t uw1 uw0}"}
+           "30": "{th er1 d ih0}", "2": "{t uh1 uw0}"}
 # At the usual pace it hears "six" as "ten", and "thirty" and "forty" as "thirty-eight" and
-# "forty-eight".
-NUMBER_PACES = {2: 0.7, 6: 1.0, 30: 0.8, 40: 1.1}
-# Clips whose words it mistakes at every spelling and pace, and the detail that makes them clear
-# (see Speech): "owl" is heard as "bell" unless sharper, and "two" as "q", "chest" as "jet" and
-# "wow" as "twelve" unless smoother.
-DETAIL = {"Owl.": 1.4, "2.": 0, "Chest.": 0, "Wow!": 0}
+# "forty-eight". "Two" is as long as in "twenty-two".
+NUMBER_PACES = {2: 1.05, 6: 1.0, 30: 0.8, 40: 1.1}
+# Clips whose words it mistakes at every spelling and pace, and the settings of the voice's model
+# that make them clear (see Speech): "owl" is heard as "bell" unless sharper, "chest" as "jet" and
+# "wow" as "twelve" unless smoother, and "two" as "ten" after a short pause unless smoother and a
+# semitone lower.
+TUNED = {"Owl.": {"detail": 1.4}, "2.": {"detail": 0, "pitch": -1}, "Chest.": {"detail": 0},
+         "Wow!": {"detail": 0}}
 
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",
@@ -108,7 +110,7 @@ def clearer(words):
 
 def voice(words, pace=PACE, longest=None):
     """Words are never cut short. Those that outlast `longest` need a higher pace."""
-    return Clip(Speech(clearer(words), pace, detail=DETAIL.get(words, 1)), -18, longest,
+    return Clip(Speech(clearer(words), pace, **TUNED.get(words, {})), -18, longest,
                 may_cut=False)
 
 

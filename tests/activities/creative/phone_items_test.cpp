@@ -173,9 +173,10 @@ TEST(PhoneItems, AllEightyOneShowAndSoundDifferent) {
     EXPECT_THAT(sounds, SizeIs(81 + 36 - 1));
 }
 
-// Recorded or made, every call comes without an offset that would thump, unclipped, and as loud
-// as the others.
-TEST(PhoneItems, TheCallsOfAnimalsBirdsAndToysAreCleanAndEquallyLoud) {
+// Recorded or made, every call comes without an offset that would thump, and unclipped. A toy's is
+// as loud as the other effects; the animals' and birds' calls are levelled as they are heard, in
+// LUFS, which the pack's own tests compare.
+TEST(PhoneItems, TheCallsOfAnimalsBirdsAndToysAreCleanAndLevelled) {
     Game game;
     for (int category : {kAnimals, kBirds, kToys}) {
         openCategory(game, category);
@@ -192,7 +193,9 @@ TEST(PhoneItems, TheCallsOfAnimalsBirdsAndToysAreCleanAndEquallyLoud) {
             const Level level = levelOf(samplesOfWav(heard[0]));
             EXPECT_LE(std::abs(level.offset), 0.005);
             EXPECT_LT(level.peak, 0.99);
-            EXPECT_NEAR(level.loudness, -20, 1.5);
+            if (category == kToys) {
+                EXPECT_NEAR(level.loudness, -20, 1.5);
+            }
         }
     }
 }

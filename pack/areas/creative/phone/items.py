@@ -3,7 +3,7 @@
 from kit.palette import (BLUE, GREEN, LIME, ORANGE, PINK, PURPLE, RED, SKY_BLUE, TEAL, WHITE,
                          YELLOW, lighter)
 from kit.pictures import Picture
-from kit.sounds import effect
+from kit.sounds import call, effect
 from kit.speech import PACE, number_name, voice
 from kit.svg import noto, place
 from kit.widgets import card
@@ -134,7 +134,9 @@ def numbers():
 
 
 def sounds_of_things():
-    for name, noise in (noises.ANIMALS | noises.BIRDS | noises.INSTRUMENTS | noises.TOYS).items():
+    for name, noise in (noises.ANIMALS | noises.BIRDS).items():
+        yield f"Latest_{name}.wav", call(noise, LONGEST_NOISE)
+    for name, noise in (noises.INSTRUMENTS | noises.TOYS).items():
         yield f"Latest_{name}.wav", effect(noise, LONGEST_NOISE)
     yield "Cetegory5_5.mp3", effect(noises.INSTRUMENTS["organ"], 1.2)
     # The car goes the other way round: its name first, then the horn that a rhyme shares.

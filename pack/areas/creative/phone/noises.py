@@ -21,8 +21,16 @@ CHIRP = (1, 0.5, 0.25, 0.1)
 SONG = (1, 0.2, 0.05)
 THROAT = (1, 0.6, 0.35, 0.2, 0.1, 0.05)
 NASAL = (0.3, 0.6, 1, 0.95, 0.8, 0.65, 0.5, 0.4, 0.3, 0.22, 0.15, 0.1)
+SCREAM = (0.7, 1, 0.95, 0.85, 0.75, 0.65, 0.55, 0.45, 0.38, 0.3, 0.24, 0.18, 0.14, 0.1)
 REED = (0.6, 1, 0.8, 0.55, 0.35, 0.2, 0.1)
 BRASS = (0.7, 1, 0.9, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12)
+
+
+def along(values, share):
+    """The value a share of the way through, sliding from one to the next."""
+    step, part = divmod(share * (len(values) - 1), 1)
+    step = int(step)
+    return values[step] * (1 - part) + values[min(step + 1, len(values) - 1)] * part
 
 
 def gliding(seconds, pitches, harmonics, waver, rasp, flutter):
@@ -33,8 +41,7 @@ def gliding(seconds, pitches, harmonics, waver, rasp, flutter):
     chance = random.Random(count)
     phase = jitter = 0
     for i in range(count):
-        step, share = divmod(i / count * (len(pitches) - 1), 1)
-        pitch = pitches[int(step)] * (1 - share) + pitches[int(step) + 1] * share
+        pitch = along(pitches, i / count)
         # A quick random wobble of the pitch is heard as breath and grit around each harmonic.
         jitter += 0.3 * (chance.gauss(0, 1) - jitter)
         bend = depth * math.sin(math.tau * rate * i / RATE) + rasp * jitter
@@ -52,8 +59,102 @@ def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0), rasp=0, flutter=(0, 0
     return Wave(gliding, seconds, pitches, harmonics, waver, rasp, flutter)
 
 
-def recorded(name):
-    return Recording(name, LONGEST)
+def calling(seconds, pitches, harmonics, formant, onset, grit, seed):
+    """A living voice: a tone through the pitches, in hertz, whose harmonics are shaped by a
+    formant that moves (its centres in hertz, and its width) rather than kept parallel. It rises
+    over `onset` seconds, to the power of its curve. Grit is a rasp, a wandering of the pitch, a
+    shimmer of the loudness, a roughness of half harmonics and a breath of noise at the formant,
+    all drawn from the seed."""
+    count = round(seconds * RATE)
+    (centres, width), (rise, curve) = formant, onset
+    rasp, wander, shimmer, roughness, breath = grit
+    chance = random.Random(seed)
+    pole = math.exp(-math.pi * width / RATE)
+
+    def wandered(value, quickness):
+        """A step of a walk at random around zero, whose spread is one."""
+        return (1 - quickness) * value + math.sqrt(quickness * (2 - quickness)) * chance.gauss(0, 1)
+
+    phase = jitter = drift = swell = echo = before = 0
+    for i in range(count):
+        pitch, centre = along(pitches, i / count), along(centres, i / count)
+        # From sample to sample, and over some tens of milliseconds.
+        jitter, drift, swell = wandered(jitter, 0.3), wandered(drift, 8e-4), wandered(swell, 1e-3)
+        phase += math.tau * pitch * (1 + rasp * jitter + wander * drift) / RATE
+        # The roughness comes and goes, as a strained voice breaks into half its pitch.
+        voice = sum(strength * math.sin(n * phase) / (1 + ((n * pitch - centre) / width) ** 2)
+                    for n, strength in enumerate(harmonics, 1) if n * pitch < RATE / 2.2)
+        voice += roughness * max(0, swell) * sum(
+            math.sin((n - 0.5) * phase) / (1 + (((n - 0.5) * pitch - centre) / width) ** 2)
+            for n in range(1, len(harmonics) + 1) if n * pitch < RATE / 2.2)
+        # Noise through a resonance at the formant.
+        echo, before = (chance.gauss(0, 1) * (1 - pole) + 2 * pole
+                        * math.cos(math.tau * centre / RATE) * echo - pole * pole * before), echo
+        level = min(1, (i / (rise * RATE)) ** curve, (count - i) / (0.02 * RATE))
+        yield level * (1 + shimmer * swell) * (voice + breath * echo)
+
+
+def living(seconds, pitches, harmonics, formant, onset, grit, seed):
+    return Wave(calling, seconds, pitches, harmonics, formant, onset, grit, seed)
+
+
+def kingfisher():
+    """Shrill piping in an uneven run that slows and fades: each whistle sharply up and down, or
+    only down."""
+    chance = random.Random("kingfisher")
+    notes, start = [], 0.0
+    for number in range(5):
+        seconds = round(chance.uniform(0.045, 0.095), 3)
+        top = round(chance.uniform(6000, 7600))
+        shape = chance.choice(((0.8, 1, 0.93, 0.78), (0.9, 1, 0.82), (1, 0.95, 0.86, 0.8)))
+        pitches = tuple(round(top * share * chance.uniform(0.98, 1.02)) for share in shape)
+        onset = (round(chance.uniform(0.003, 0.02), 3), round(chance.uniform(0.6, 2), 2))
+        grit = (0.006, 0.02, 0.2, 0, 0.05)
+        notes.append((round(start, 3),
+                      living(seconds, pitches, WHISTLE, ((top,), 1500), onset, grit, number),
+                      round(-1.2 * number - chance.uniform(0, 2), 1)))
+        start += seconds + chance.uniform(0.045, 0.06 + 0.02 * number)
+    return Mix(*notes)
+
+
+def finch():
+    """A quickening trill that falls, each note its own, and a flourish at its end."""
+    chance = random.Random("finch")
+    notes, start, gap = [], 0.0, 0.068
+    for number in range(8):
+        seconds = round(chance.uniform(0.028, 0.042), 3)
+        top = round((5300 - 170 * number) * chance.uniform(0.95, 1.05))
+        pitches = (top, round(top * chance.uniform(0.72, 0.8)),
+                   round(top * chance.uniform(0.62, 0.7)))
+        onset = (round(chance.uniform(0.002, 0.01), 3), round(chance.uniform(0.7, 1.6), 2))
+        notes.append((round(start, 3),
+                      living(seconds, pitches, SONG, ((top, top * 0.7), 2500), onset,
+                             (0.01, 0.03, 0.25, 0, 0.03), number),
+                      round(chance.uniform(-3, 0), 1)))
+        start += seconds + gap * chance.uniform(0.6, 0.8)
+        gap *= 0.9
+    flourish = tuple(round(pitch * chance.uniform(0.96, 1.04))
+                     for pitch in (2700, 4300, 5500, 5100, 4200, 2900))
+    notes.append((round(start + 0.02, 3),
+                  living(0.22, flourish, SONG, ((3500, 5000, 3500), 3000), (0.015, 1.2),
+                         (0.012, 0.08, 0.35, 0, 0.04), 99)))
+    return Mix(*notes)
+
+
+def peacock():
+    """A nasal, quick "may", and a loud "AWW" that strains and breaks, with breath in it."""
+    chance = random.Random("peacock")
+    may = living(0.16, (560, 760, 820), SCREAM, ((2300, 2600), 900), (0.012, 1.5),
+                 (0.03, 0.05, 0.3, 0.25, 0.25), 1)
+    top = round(chance.uniform(1000, 1080))
+    aww = living(0.5, (780, top, round(top * 0.97), round(top * 0.88), round(top * 0.72), 560),
+                 SCREAM, ((1900, 1500, 1300, 1150), 700), (0.03, 0.7),
+                 (0.045, 0.08, 0.35, 0.7, 0.45), 2)
+    return Mix((0, may), (round(0.16 + chance.uniform(0.04, 0.06), 3), aww, 1.5))
+
+
+def recorded(name, start=None, end=None):
+    return Recording(name, LONGEST, start, end)
 
 
 # The voice begins with a pause, which a mix must not keep.
@@ -66,14 +167,17 @@ def spoken(call, pace, pitch, swing):
 
 
 ANIMALS = {
-    "camel": recorded("mammals/camel/dromedary.ogg"),
-    "cat": spoken("{m iy0 aw1}.", 0.68, 16, 2.5),
-    "cow": recorded("mammals/bovines/cow.ogg"),
-    "dog": recorded("mammals/dogs/dog.ogg"),
-    "elephant": recorded("mammals/elephant.ogg"),
-    "horse": recorded("mammals/equines/horse.ogg"),
-    "lion": recorded("mammals/cats/lion.ogg"),
-    "monkey": recorded("mammals/apes/chimp.ogg"),
+    "camel": recorded("animals/mammals/camel/dromedary.ogg"),
+    # The whole miaow, from its soft start to where it dies away.
+    "cat": recorded("seasonal/halloween/blackcat.ogg", 0.08, 1.32),
+    "cow": recorded("animals/mammals/bovines/cow.ogg"),
+    # Both barks, from the first one's start to the second one's end.
+    "dog": recorded("animals/mammals/dogs/dog.ogg", 0, 0.93),
+    "elephant": recorded("animals/mammals/elephant.ogg"),
+    "horse": recorded("animals/mammals/equines/horse.ogg"),
+    "lion": recorded("animals/mammals/cats/lion.ogg"),
+    # The second hoot of the recording with the breath drawn after it, quiet on either side.
+    "monkey": recorded("animals/mammals/apes/chimp.ogg", 0.54, 1.16),
     # Its recording clips. A barking bray: a harsh rise in, and a breath out.
     "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04), 0.05, (60, 0.3))),
                           (0.12, cry(0.1, (430, 340), REED, (45, 0.06), 0.08, (60, 0.4)), -4)),
@@ -87,29 +191,23 @@ BIRDS = {
                      for start, seconds, high, gain in ((0, 0.09, 1, 0), (0.19, 0.07, 0.92, -2),
                                                         (0.31, 0.08, 1.05, -1),
                                                         (0.56, 0.1, 0.97, 0)))),
-    # Shrill, high piping.
-    "kingfisher": repeated(cry(0.075, (6100, 6900, 6500), rasp=0.004), 5, 0.145),
-    # A quick trill that falls, and a flourish at its end.
-    "finch": Mix(*((0.05 * i, cry(0.038, (5400 - 230 * i, 4300 - 190 * i), SONG, rasp=0.01))
-                   for i in range(9)),
-                 (0.48, cry(0.24, (2600, 4400, 5600, 4800, 2900), SONG, (28, 0.04), 0.01))),
-    # Loud and nasal, in two parts.
-    "peacock": Mix((0, cry(0.17, (640, 930, 900), NASAL, rasp=0.02, flutter=(55, 0.2))),
-                   (0.22, cry(0.54, (960, 1180, 1080, 900, 700), NASAL, (7, 0.01), 0.03,
-                              (55, 0.3)))),
+    "kingfisher": kingfisher(),
+    "finch": finch(),
+    "peacock": peacock(),
     # Low and throaty, rolling in the middle.
     "Pigeon": Mix((0, cry(0.17, (260, 320, 300), THROAT, rasp=0.02, flutter=(24, 0.4))),
                   (0.21, cry(0.3, (290, 360, 340, 290), THROAT, rasp=0.02, flutter=(30, 0.9))),
                   (0.55, cry(0.22, (320, 300, 250), THROAT, rasp=0.02, flutter=(24, 0.4)))),
-    "heron": recorded("birds/heron_greatblue_flying.ogg"),
-    # The rooster's.
-    "hen": recorded("birds/rooster.ogg"),
+    "heron": recorded("animals/birds/heron_greatblue_flying.ogg"),
+    # The rooster's whole cock-a-doodle-doo, without the end of the crow before it.
+    "hen": recorded("animals/birds/rooster.ogg", 0.29, 1.76),
     # A squawk, and a word said as a parrot says it.
     "Parrot": Mix((0, cry(0.2, (1200, 1900, 1700, 1300), NASAL, rasp=0.25, flutter=(90, 0.5))
                    .through("lowpass 7000")),
                   (0.24, spoken("Hello!", 0.55, 14, 2).through(LEAD_TRIMMED + "tremolo 45 45"),
                    2)),
-    "Owl": recorded("birds/owl.ogg"),
+    # The second of two hoots, whole: the first is already sounding where the recording begins.
+    "Owl": recorded("animals/birds/owl.ogg", 0.34, 1.16),
 }
 
 INSTRUMENTS = {
