@@ -11,7 +11,6 @@ namespace {
 // Together these two say how near to its place a piece must be dropped.
 constexpr float kFreeTargetScale = 0.15f;
 constexpr float kMarkerScale = 0.2f;
-constexpr Vec2 kMarkerParked{10000, 100000};
 
 // Loose pieces lie above the placed ones, and the one in hand above them all.
 constexpr int kLooseZ = 9;
@@ -39,10 +38,8 @@ void Puzzle_4_6_Screen::addBoard() {
     for (int i = 0; i < jigsawSet->size(); ++i)
         pieces[i].target = board->addSprite(pictureOf(*jigsawSet, 1, i + 1), jigsawSet->targets[i]);
 
-    Sprite* marker = board->addSprite(pictureOf(*jigsawSet, 1, jigsawSet->size()), {});
-    marker->setScale(kMarkerScale);
-    marker->setOpacity(0);
-    drag.useMarker(marker, kMarkerParked);
+    drag.useMarker(addMarker(*board, pictureOf(*jigsawSet, 1, jigsawSet->size()), kMarkerScale));
+    carryWith(drag);
 }
 
 void Puzzle_4_6_Screen::PlayAgain_Call() {
@@ -71,28 +68,32 @@ void Puzzle_4_6_Screen::SetAnswer_Position_Call() {
 
 void Puzzle_4_6_Screen::TouchOnSprite() {
     if (leaveByBackButton(SceneManager::OnCnt_ChooseBunch)) return;
+    if (drag.isHolding()) return;
     for (Piece& piece : pieces) {
         if (!piece.isPlaced() && isTouched(piece.loose)) return pickUp(piece);
     }
 }
 
 void Puzzle_4_6_Screen::pickUp(Piece& piece) {
-    // Here a second finger takes a piece of its own, unlike in the other drags: the first finger's
-    // piece goes home, where the child can reach it again, rather than wait where it was let go.
-    drag.take(&piece, piece.loose);
+    drag.take(touchFinger, &piece, piece.loose);
     for (const Piece& each : pieces) each.loose->setZOrder(&each == &piece ? kHeldZ : kLooseZ);
     CallSound("next.mp3");
 }
 
 void Puzzle_4_6_Screen::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
 
-void Puzzle_4_6_Screen::onTouchesEnded(const Touch&) {
-    if (!drag.isHolding()) return;
+void Puzzle_4_6_Screen::onTouchesEnded(const Touch& touch) {
+    if (!drag.isHeldBy(touch)) return;
     if (drag.reaches(*drag.item()->target)) {
         snapIn(*drag.letGo());
     } else {
         drag.sendHome();
     }
+}
+
+// A touch that the platform gives up is a miss, wherever the piece is.
+void Puzzle_4_6_Screen::onTouchesCancelled(const Touch& touch) {
+    if (drag.isHeldBy(touch)) drag.sendHome();
 }
 
 void Puzzle_4_6_Screen::snapIn(const Piece& piece) {

@@ -23,6 +23,7 @@ private:
     void TouchOnSprite() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
     void addBoard();

@@ -26,7 +26,9 @@ private:
     void onTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
     void pickUp(Pair& pair);
+    void sendHome();
     void Animal_Name_Voice_Call(const Pair& pair);
     void Completed_Call();
     void startNextRound();
