@@ -129,6 +129,35 @@ TEST(Jigsaw, APieceFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
     finishJigsawRound(game);
 }
 
+// A piece that a child must find and pick up lies whole before its eyes, clear of everything.
+TEST(Jigsaw, EveryWaitingPieceLiesWholeOnTheScreenApartFromTheOthersAndTheBackButton) {
+    for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2400, 1080}}) {
+        Game game{{.size = window}};
+        for (const JigsawSet* set : {&kFourPieceSet, &kSixPieceSet}) {
+            for (int layout = 0; layout < std::ssize(set->layouts); ++layout) {
+                SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << ", "
+                                                << set->size() << " pieces, layout " << layout);
+                game.scriptChance({.arc4random = {0, layout}});
+                openJigsaw(game, set->size(), 1);
+                const Rect backButton = windowBox(game.sprite("Level_Screennext_button.png"));
+                std::vector<Rect> waiting;
+                for (const Sprite* piece : game.sprites(kJigsawPieces))
+                    waiting.push_back(windowBox(*piece));
+                ASSERT_THAT(waiting, SizeIs(set->size()));
+                for (auto box = waiting.begin(); box != waiting.end(); ++box) {
+                    EXPECT_TRUE(box->left() >= 0 && box->bottom() >= 0 &&
+                                box->right() <= window.width && box->top() <= window.height)
+                        << testing::PrintToString(*box);
+                    EXPECT_FALSE(box->intersects(backButton));
+                    EXPECT_GE(std::min(box->size.width, box->size.height), 60);
+                    for (auto other = box + 1; other != waiting.end(); ++other)
+                        EXPECT_FALSE(box->intersects(*other));
+                }
+            }
+        }
+    }
+}
+
 TEST(Jigsaw, TwoLastPiecesWithinOneFrameFinishItOnce) {
     Game game;
     openJigsaw(game, 4, 1);
