@@ -37,17 +37,17 @@ void world_around_me_wild_animal::setUp() {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         pairs[i].animal = board->addSprite("wild_1_1.png", kAnimalPlaces[i], 101);
         pairs[i].partner = board->addSprite("wild_1_2.png", kPartnerPlaces[i], 100);
-        pairs[i].target = addMarker();
+        pairs[i].target = addGrassMarker();
     }
-    drag.useMarker(addMarker());
+    drag.useMarker(addGrassMarker());
     carryWith(drag);
 
     Position_Call();
     InterfaceJNI::IntertialCall();
 }
 
-Sprite* world_around_me_wild_animal::addMarker() {
-    return tamblo::addMarker(*board, "grass_1.png", 0.2f, 100);
+Sprite* world_around_me_wild_animal::addGrassMarker() {
+    return addMarker(*board, "grass_1.png", 0.2f, 100);
 }
 
 void world_around_me_wild_animal::Position_Call() {

@@ -19,7 +19,8 @@ private:
     };
 
     void setUp() override;
-    Sprite* addMarker();
+    // A drop counts where two of these meet, so how near it must land does not hang on the animals.
+    Sprite* addGrassMarker();
     void Position_Call();
     void Load_Call_Animal();
 
