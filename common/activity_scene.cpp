@@ -1,5 +1,7 @@
 #include "common/activity_scene.h"
 
+#include <algorithm>
+
 #include "engine/particle_system.h"
 
 namespace tamblo {
@@ -13,7 +15,7 @@ void addBurst(Node& parent, Vec2 point, const std::string& file, const BurstStyl
 bool ActivityScene::init() {
     if (!Layer::init()) return false;
     touchListener().onTouches = [this](TouchPhase phase, std::span<const Touch> touches) {
-        onTouches(phase, touches.front());
+        onTouches(phase, touches);
     };
     setKeyListener([this](int key) {
         if (key == kBackKey) onBackKey();
@@ -22,13 +24,26 @@ bool ActivityScene::init() {
     return true;
 }
 
-void ActivityScene::onTouches(TouchPhase phase, const Touch& first) {
+void ActivityScene::onTouches(TouchPhase phase, std::span<const Touch> touches) {
+    const Touch& touch = touchThatCounts(touches);
     switch (phase) {
-        case TouchPhase::Began: touchPoint = first.location; return onTouchesBegan(first);
-        case TouchPhase::Moved: return onTouchesMoved(first);
-        case TouchPhase::Ended: return onTouchesEnded(first);
-        case TouchPhase::Cancelled: return;
+        case TouchPhase::Began:
+            touchPoint = touch.location;
+            touchFinger = touch.id;
+            return onTouchesBegan(touch);
+        case TouchPhase::Moved: return onTouchesMoved(touch);
+        case TouchPhase::Ended: return onTouchesEnded(touch);
+        case TouchPhase::Cancelled: return onTouchesCancelled(touch);
     }
+}
+
+const Touch& ActivityScene::touchThatCounts(std::span<const Touch> touches) const {
+    if (carried) {
+        const auto held = std::ranges::find_if(
+            touches, [this](const Touch& touch) { return carried->isHeldBy(touch); });
+        if (held != touches.end()) return *held;
+    }
+    return touches.front();
 }
 
 Vec2 ActivityScene::GetPositionMinCompress(Vec2 design) const {

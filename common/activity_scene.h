@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/background_music.h"
+#include "common/drag.h"
 #include "common/mark.h"
 #include "common/motions.h"
 #include "common/no_repeat_pick.h"
@@ -81,16 +82,22 @@ protected:
     // Builds the screen, background first, and makes its opening calls to the host and the music.
     virtual void setUp() = 0;
 
-    // Only the first touch of an event counts. The layer's coordinates are the window's.
+    // Only the first touch of an event counts, but for the finger that holds a picture of the drag
+    // named by `carryWith`. The layer's coordinates are the window's.
     virtual void onTouchesBegan(const Touch&) { TouchOnSprite(); }
     virtual void onTouchesMoved(const Touch&) {}
     virtual void onTouchesEnded(const Touch&) {}
+    // When the platform gives a finger up, as the game goes to the background.
+    virtual void onTouchesCancelled(const Touch&) {}
     // The hit tests of a tap, against `touchPoint`.
     virtual void TouchOnSprite() {}
     virtual void onBackKey() {}
 
     // Whether `touchPoint` lies in the node's box, wherever in the tree it hangs, hidden or not.
     bool isTouched(const Node* node) const { return node->boxContains(touchPoint); }
+    // The moves, the end and the cancelling of the finger that holds a picture of this drag reach
+    // the handlers, wherever that finger stands among the touches of an event.
+    void carryWith(const PictureDrag& drag) { carried = &drag; }
 
     Sprite* addBackground(const std::string& picture, int z = 0) {
         return placeStretched(picture, kDesignCentre, z);
@@ -111,13 +118,17 @@ protected:
     // "Done", then a cheer and two falls of ribbons, then `tail`.
     void celebrateDone(const Action& tail = delay(0));
 
-    // Where the last touch began.
+    // Where the last touch began, and the finger that began it.
     Vec2 touchPoint;
+    int touchFinger = 0;
     Sprite* backButton = nullptr;
     BurstStyle burstStyle{.scale = scaleMin};
 
 private:
-    void onTouches(TouchPhase phase, const Touch& first);
+    void onTouches(TouchPhase phase, std::span<const Touch> touches);
+    const Touch& touchThatCounts(std::span<const Touch> touches) const;
+
+    const PictureDrag* carried = nullptr;
 };
 
 }  // namespace tamblo

@@ -9,22 +9,21 @@ Vec2 inParentSpace(const Node& node, Vec2 windowPoint) {
 
 }  // namespace
 
-void PictureDrag::useMarker(Sprite* marker, Vec2 parked) {
+void PictureDrag::useMarker(Sprite* marker) {
     marker_ = marker;
-    parked_ = parked;
-    marker_->setPosition(parked_);
+    marker_->setPosition(kNowhere);
 }
 
-void PictureDrag::take(Sprite* picture, Vec2 home) {
-    if (picture_ && picture_ != picture) sendHome();
+void PictureDrag::take(int finger, Sprite* picture, Vec2 home) {
     picture_ = picture;
+    finger_ = finger;
     home_ = home;
     // Until the finger moves, a drop must not be judged where the last drag ended.
-    if (marker_) marker_->setPosition(parked_);
+    if (marker_) marker_->setPosition(kNowhere);
 }
 
 void PictureDrag::follow(const Touch& touch) {
-    if (!picture_) return;
+    if (!isHeldBy(touch)) return;
     picture_->setPosition(inParentSpace(*picture_, touch.location));
     if (marker_) marker_->setPosition(inParentSpace(*marker_, touch.location));
 }
@@ -40,8 +39,15 @@ Sprite* PictureDrag::sendHome() {
 }
 
 Sprite* PictureDrag::end() {
-    if (marker_) marker_->setPosition(parked_);
+    if (marker_) marker_->setPosition(kNowhere);
     return std::exchange(picture_, nullptr);
+}
+
+Sprite* addMarker(Node& parent, const std::string& picture, float scale, int z) {
+    Sprite* marker = parent.addSprite(picture, PictureDrag::kNowhere, z);
+    marker->setScale(scale);
+    marker->setOpacity(0);
+    return marker;
 }
 
 }  // namespace tamblo

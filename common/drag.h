@@ -1,6 +1,7 @@
-// A picture that the child carries with one finger. The drag remembers where the picture came from,
-// moves it and an unseen marker under the finger, tells whether a drop lands on a target, and sends
-// the picture home after a miss. What a drop means, and when it is judged, is the screen's own.
+// A picture that the child carries with one finger. The drag remembers where the picture came from
+// and which finger took it, moves it and an unseen marker under that finger alone, tells whether a
+// drop lands on a target, and sends the picture home after a miss. What a drop means, and when it
+// is judged, is the screen's own.
 #pragma once
 
 #include <utility>
@@ -13,18 +14,24 @@ namespace tamblo {
 // The part of a drag that knows only pictures. A screen with one picture to carry uses it as it is.
 class PictureDrag {
 public:
+    // Where a marker waits between drags, in whatever space it lies: it meets nothing there.
+    static constexpr Vec2 kNowhere{-100000, -100000};
+
     // A drop is judged by the marker's box, so that how near the target it must land does not
-    // depend on the picture's size. Between drags the marker waits at `parked`, where it meets
-    // nothing. Without a marker the picture's own box is judged.
-    void useMarker(Sprite* marker, Vec2 parked);
+    // depend on the picture's size. Without a marker the picture's own box is judged.
+    void useMarker(Sprite* marker);
 
     bool isHolding() const { return picture_ != nullptr; }
+    // Whether the touch is of the finger that holds the picture. A toddler's other hand, on the
+    // screen at the same time, neither moves the picture nor lets it go.
+    bool isHeldBy(const Touch& touch) const { return isHolding() && touch.id == finger_; }
     Sprite* picture() const { return picture_; }
 
-    // Takes up a picture that goes back to `home` after a miss. A picture that another finger still
-    // holds goes home first, so that none is left stranded, perhaps out of reach.
-    void take(Sprite* picture, Vec2 home);
-    // Puts the picture and the marker under the finger, each in its own parent's space.
+    // Takes up a picture that goes back to `home` after a miss. Only while none is held: the one in
+    // hand belongs to its finger until it is let go.
+    void take(int finger, Sprite* picture, Vec2 home);
+    // Puts the picture and the marker under the finger that holds it, each in its own parent's
+    // space. Other fingers move nothing.
     void follow(const Touch& touch);
     // Whether a drop here lands on the target.
     bool reaches(const Node& target) const;
@@ -37,8 +44,8 @@ private:
     Sprite* end();
 
     Sprite* marker_ = nullptr;
-    Vec2 parked_;
     Sprite* picture_ = nullptr;
+    int finger_ = 0;
     Vec2 home_;
 };
 
@@ -47,9 +54,11 @@ template <class Item>
 class Drag : public PictureDrag {
 public:
     // The picture goes home to where it stands now.
-    void take(Item item, Sprite* picture) { take(item, picture, picture->position()); }
-    void take(Item item, Sprite* picture, Vec2 home) {
-        PictureDrag::take(picture, home);
+    void take(int finger, Item item, Sprite* picture) {
+        take(finger, item, picture, picture->position());
+    }
+    void take(int finger, Item item, Sprite* picture, Vec2 home) {
+        PictureDrag::take(finger, picture, home);
         item_ = item;
     }
     // Valid while a picture is held.
@@ -66,5 +75,9 @@ public:
 private:
     Item item_{};
 };
+
+// An unseen sprite of that picture and scale, waiting nowhere, for a drag or its target to be
+// judged by.
+Sprite* addMarker(Node& parent, const std::string& picture, float scale, int z = 0);
 
 }  // namespace tamblo

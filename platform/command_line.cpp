@@ -63,7 +63,10 @@ std::optional<std::string> CommandLine::takeValue(const std::string& name) {
 
 DeviceOptions CommandLine::takeDeviceOptions() {
     DeviceOptions options;
-    if (const auto size = takeValue("--size")) options.size = parseSize(*size);
+    if (const auto size = takeValue("--size")) {
+        options.size = parseSize(*size);
+        options.sizeIsNamed = true;
+    }
     if (const auto assets = takeValue("--assets")) options.assets = *assets;
     if (const auto data = takeValue("--data")) options.data = *data;
     return options;

@@ -35,6 +35,8 @@ struct DeviceOptions {
     std::filesystem::path assets = defaultAssetFolder();
     // Empty where the user has named none.
     std::filesystem::path data = {};
+    // Whether --size named the size. In full screen the display's shape decides otherwise.
+    bool sizeIsNamed = false;
 };
 
 // Each operation takes what it asks for out of the line, and throws a UserError at a bad value.

@@ -46,7 +46,10 @@ Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
     : kept_(keptFoldersFor(options)),
       assets_(options.assets, kept_.data,
               [](const std::string& file) { debugLog("missing", file); }),
-      graphics_(assets_, options.size, view),
+      graphics_(assets_, options.size, view,
+                view == SdlGraphics::View::Fullscreen && !options.sizeIsNamed
+                    ? SdlGraphics::Layout::ForTheDisplay
+                    : SdlGraphics::Layout::AsGiven),
       audio_(assets_),
       chance_(std::random_device()()),
       director_({graphics_, audio_, chance_, assets_,
@@ -61,6 +64,9 @@ Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
         throw UserError("no window could be opened (" + graphics_.failure() +
                         "); start the game from a desktop session");
     }
+    const Size layout = graphics_.viewSize();
+    debugLog("layout", std::to_string(std::lround(layout.width)) + "x" +
+                           std::to_string(std::lround(layout.height)));
     if (!audio_.hasDevice()) warn("there is no sound device, so the game runs silent");
     warnOfWhatIsNotKept();
 }

@@ -12,8 +12,8 @@ constexpr const char* kHelp = R"(Tamblo, a learning game for children of two to 
 
 Usage: tamblo [options]
   --size WxH     the size that the game is laid out for (1136x640), landscape
-                 from 4:3 to 2.4:1
-  --fullscreen   fill the screen
+                 from 4:3 to 2.4:1; a window too large for the screen opens smaller
+  --fullscreen   fill the screen, laid out for its shape unless --size is given
   --assets DIR   the pictures and sounds ("assets" beside this program)
   --data DIR     where settings and saved pictures go
   --help         show this text

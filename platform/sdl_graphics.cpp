@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/display_fit.h"
 #include "platform/hush.h"
 #include "platform/pixels.h"
 
@@ -126,8 +127,8 @@ bool splitLargeTriangles(std::vector<SDL_Vertex>& vertices, Size texels, float s
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(const AssetFolder& assets, Size size, View view)
-    : assets_(assets), size_(size), view_(view), targetHeight_(size.height) {
+SdlGraphics::SdlGraphics(const AssetFolder& assets, Size size, View view, Layout layout)
+    : assets_(assets), size_(size), view_(view), layout_(layout), targetHeight_(size.height) {
     TTF_Init();
 }
 
@@ -140,11 +141,29 @@ bool SdlGraphics::openView(const std::string& title, const GLContextAttributes& 
     if (!startVideo()) return false;
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | (view_ == View::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Size window = fitToDisplay();
     request(attributes);
-    if (openRenderer(title, flags | SDL_WINDOW_OPENGL)) return true;
+    if (openRenderer(title, flags | SDL_WINDOW_OPENGL, window)) return true;
     // Any kind of window is better than none.
     SDL_GL_ResetAttributes();
-    return openRenderer(title, flags);
+    return openRenderer(title, flags, window);
+}
+
+// A full screen is the display's whole size, also where no window manager would make it so. A
+// window larger than the room on the desktop would leave the back button, in a corner, out of
+// reach.
+Size SdlGraphics::fitToDisplay() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return size_;
+    const Size display = sizeOf(mode.w, mode.h);
+    if (layout_ == Layout::ForTheDisplay) {
+        size_ = layoutFilling(display);
+        targetHeight_ = size_.height;
+    }
+    if (view_ == View::Fullscreen) return display;
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size_;
+    return windowWithin(size_, sizeOf(room.w, room.h));
 }
 
 bool SdlGraphics::startVideo() {
@@ -167,9 +186,9 @@ bool SdlGraphics::startVideo() {
     return failure_.empty();
 }
 
-bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags) {
+bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags, Size window) {
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   whole(size_.width), whole(size_.height), windowFlags));
+                                   whole(window.width), whole(window.height), windowFlags));
     const Uint32 pacing = view_ == View::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
     if (window_)
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
@@ -196,7 +215,7 @@ bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags) {
 // SDL's calls turn a null renderer down, so a view that failed to open simply draws nothing.
 SDL_Renderer* SdlGraphics::renderer() {
     const bool isDue = view_ == View::Offscreen && !renderer_ && failure_.empty();
-    if (isDue && startVideo()) openRenderer("", SDL_WINDOW_HIDDEN);
+    if (isDue && startVideo()) openRenderer("", SDL_WINDOW_HIDDEN, size_);
     return renderer_.get();
 }
 

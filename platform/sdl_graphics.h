@@ -17,7 +17,11 @@ public:
     // An offscreen view starts its renderer only when something is first drawn.
     enum class View { Window, Fullscreen, Offscreen };
 
-    SdlGraphics(const AssetFolder& assets, Size size, View view);
+    // What the game is laid out for: the size given, or the shape of the display that it fills,
+    // which is known once the view is open.
+    enum class Layout { AsGiven, ForTheDisplay };
+
+    SdlGraphics(const AssetFolder& assets, Size size, View view, Layout layout = Layout::AsGiven);
     ~SdlGraphics() override;
 
     // Why the view could not be opened; empty if nothing went wrong.
@@ -42,7 +46,9 @@ public:
 
 private:
     bool startVideo();
-    bool openRenderer(const std::string& title, Uint32 windowFlags);
+    // The window's size on the display, and the layout's where the display decides it.
+    Size fitToDisplay();
+    bool openRenderer(const std::string& title, Uint32 windowFlags, Size window);
     SDL_Renderer* renderer();
     TTF_Font* openFont(const Font& font);
     std::unique_ptr<Texture> upload(SdlSurface decoded);
@@ -52,8 +58,9 @@ private:
     float renderScale();
 
     const AssetFolder& assets_;
-    const Size size_;
+    Size size_;
     const View view_;
+    const Layout layout_;
     std::string failure_;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window_;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;

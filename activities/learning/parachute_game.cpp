@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr Vec2 kBigObjectHome{568, 210};
-constexpr Vec2 kDragBoxParked{2000, 2000};
 // The round goes on when the parachute in this column arrives, wherever the others are.
 constexpr int kPacingColumn = 3;
 // For each arrangement, the column of the first slot. The other slots follow it round.
@@ -54,9 +53,8 @@ void Parashoot::setUp() {
     addParachutes();
     for (int cloud = 0; cloud < std::ssize(kClouds); ++cloud) Cloud_Run(cloud);
     addPanels();
-    Sprite* dragBox = placeSprite("Dummy.png", kDragBoxParked, 200);
-    dragBox->setOpacity(0);
-    drag.useMarker(dragBox, GetPositionMin(kDragBoxParked));
+    drag.useMarker(addMarker(*this, "Dummy.png", scaleMin, 200));
+    carryWith(drag);
     CallNextLevel();
 }
 
@@ -137,16 +135,17 @@ void Parashoot::TouchOnSprite() {
         interruptWith("next.mp3");
         goToHubAfterInterstitial();
     }
-    if (isTouched(bigObject) && bigObject->isVisible()) {
+    // The animal in hand is its finger's: another finger takes nothing.
+    if (isTouched(bigObject) && bigObject->isVisible() && !drag.isHolding()) {
         interruptWith("PlayButton.mp3");
         bigObject->runAction(pulse(0.1f, 0.95f * scaleMin, scaleMin));
-        drag.take(bigObject, GetPositionMinCompress(kBigObjectHome));
+        drag.take(touchFinger, bigObject, GetPositionMinCompress(kBigObjectHome));
     }
 }
 
 // A match is made as soon as the picture reaches its parachute, before the finger lifts.
 void Parashoot::onTouchesMoved(const Touch& touch) {
-    if (!drag.isHolding()) return;
+    if (!drag.isHeldBy(touch)) return;
     drag.follow(touch);
 
     // Between two parachutes, the one of the earlier slot decides alone.
@@ -156,7 +155,10 @@ void Parashoot::onTouchesMoved(const Touch& touch) {
         match(static_cast<int>(reached - slots.begin()));
 }
 
-void Parashoot::onTouchesEnded(const Touch&) { drag.sendHome(); }
+// Lifted or given up by the platform, the animal goes back to its place.
+void Parashoot::onTouchesEnded(const Touch& touch) {
+    if (drag.isHeldBy(touch)) drag.sendHome();
+}
 
 void Parashoot::onBackKey() { goToHubAfterInterstitial(); }
 

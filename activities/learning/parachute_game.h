@@ -37,7 +37,8 @@ private:
 
     void TouchOnSprite() override;
     void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch&) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override { onTouchesEnded(touch); }
     void onBackKey() override;
     void match(int slot);
 

@@ -15,6 +15,8 @@ private:
     struct Piece {
         Sprite* loose = nullptr;
         Sprite* target = nullptr;
+        // The loose sprite's scale while it waits beside the board.
+        float waitingScale = 1;
 
         bool isPlaced() const { return !loose->isVisible(); }
     };
@@ -23,12 +25,16 @@ private:
     void TouchOnSprite() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
     void addBoard();
     void PlayAgain_Call();
     void SetAnswer_Position_Call();
+    void fitWaitingPieces();
     void pickUp(Piece& piece);
+    // Back to where it waited, at the size it waited at.
+    void sendHome();
     void snapIn(const Piece& piece);
     void Completed_Call();
 

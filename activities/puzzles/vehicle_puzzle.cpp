@@ -66,6 +66,7 @@ void VehiclePuzzleScreen::setUp() {
     placeSprite("Vehicle_Puzzle_suppoter_crane_back.png", {497, 151});
     liftTop = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
 
+    carryWith(drag);
     Load_Vehicle();
     restartMainMusicIfWanted();
 }
@@ -134,27 +135,39 @@ void VehiclePuzzleScreen::pickUp(int part) {
     CallSound("part_put_sound.mp3");
     trayPart(part)->setVisible(false);
     const Vec2 start = traySlotOf(part).dragStartPoint;
-    drag.take(part, silhouette->addSprite(trayPart(part)->picture(), start, kDraggedZ));
+    drag.take(touchFinger, part,
+              silhouette->addSprite(trayPart(part)->picture(), start, kDraggedZ));
 }
 
 void VehiclePuzzleScreen::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
 
-// A miss brings the part back to the tray, and the copy goes either way.
-void VehiclePuzzleScreen::onTouchesEnded(const Touch&) {
-    if (!drag.isHolding()) return;
+void VehiclePuzzleScreen::onTouchesEnded(const Touch& touch) {
+    if (!drag.isHeldBy(touch)) return;
     const int place = placeForDraggedPart();
-    drag.picture()->removeFromParent();
-    Sprite* picked = trayPart(drag.letGo());
+    if (place == kNoPart) return sendBack();
 
-    if (place == kNoPart) {
-        picked->setVisible(true);
-        return Help_Indicator();
-    }
+    Sprite* picked = trayPart(letGo());
     CallSound("puzzle_intersect.mp3");
     partTarget(place)->setVisible(true);
     partTarget(place)->setScale(partNumbered(place).filledScale);
     setMark(picked, TrayMark::Placed);
     Completed_Call();
+}
+
+// A touch that the platform gives up is a miss, wherever the part is.
+void VehiclePuzzleScreen::onTouchesCancelled(const Touch& touch) {
+    if (drag.isHeldBy(touch)) sendBack();
+}
+
+// The copy goes, whether the part is placed or back in the tray.
+int VehiclePuzzleScreen::letGo() {
+    drag.picture()->removeFromParent();
+    return drag.letGo();
+}
+
+void VehiclePuzzleScreen::sendBack() {
+    trayPart(letGo())->setVisible(true);
+    Help_Indicator();
 }
 
 int VehiclePuzzleScreen::placeForDraggedPart() const {

@@ -17,6 +17,7 @@ private:
     void TouchOnSprite() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
     void Load_Vehicle();
@@ -26,6 +27,10 @@ private:
     void pickUp(int part);
     // The free place that takes the dragged part where it now is, or kNoPart.
     int placeForDraggedPart() const;
+    // Ends the drag and takes its copy away. Gives the part's number.
+    int letGo();
+    // Brings the dragged part back to the tray.
+    void sendBack();
     void Completed_Call();
     void showBatch(int first);
     void celebrate();

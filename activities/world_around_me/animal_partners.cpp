@@ -13,8 +13,6 @@ constexpr int kAnimalCount = 17;
 // In board units, the upper row first.
 constexpr Vec2 kAnimalPlaces[] = {{222, 413}, {222, 173}};
 constexpr Vec2 kPartnerPlaces[] = {{722, 413}, {722, 173}};
-// Where a marker meets no other.
-constexpr Vec2 kParked{4720250, 2930120};
 
 enum Order { kLevel, kCrossed, kAsBefore, kOrderCount };
 
@@ -39,19 +37,17 @@ void world_around_me_wild_animal::setUp() {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         pairs[i].animal = board->addSprite("wild_1_1.png", kAnimalPlaces[i], 101);
         pairs[i].partner = board->addSprite("wild_1_2.png", kPartnerPlaces[i], 100);
-        pairs[i].target = addMarker();
+        pairs[i].target = addGrassMarker();
     }
-    drag.useMarker(addMarker(), kParked);
+    drag.useMarker(addGrassMarker());
+    carryWith(drag);
 
     Position_Call();
     InterfaceJNI::IntertialCall();
 }
 
-Sprite* world_around_me_wild_animal::addMarker() {
-    Sprite* marker = board->addSprite("grass_1.png", kParked, 100);
-    marker->setScale(0.2f);
-    marker->setOpacity(0);
-    return marker;
+Sprite* world_around_me_wild_animal::addGrassMarker() {
+    return addMarker(*board, "grass_1.png", 0.2f, 100);
 }
 
 void world_around_me_wild_animal::Position_Call() {
@@ -91,19 +87,16 @@ void world_around_me_wild_animal::onTap() {
 void world_around_me_wild_animal::pickUp(Pair& pair) {
     // A bare tap places nothing, although the marker could still stand where the last drag ended,
     // on this animal's partner: the drag parks it until the finger moves.
-    drag.take(&pair, pair.animal);
+    drag.take(touchFinger, &pair, pair.animal);
     setMark(pair.animal, Mark::Touched);
     CallSound("item_selection.mp3");
 }
 
 void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
 
-void world_around_me_wild_animal::onTouchesEnded(const Touch&) {
-    if (!drag.isHolding()) return;
-    if (!drag.reaches(*drag.item()->target)) {
-        setMark(drag.sendHome()->animal, Mark::Available);
-        return;
-    }
+void world_around_me_wild_animal::onTouchesEnded(const Touch& touch) {
+    if (!drag.isHeldBy(touch)) return;
+    if (!drag.reaches(*drag.item()->target)) return sendHome();
     const Pair* dropped = drag.letGo();
     dropped->animal->setPosition(dropped->target->position());
     setMark(dropped->animal, Mark::Joined);
@@ -111,6 +104,13 @@ void world_around_me_wild_animal::onTouchesEnded(const Touch&) {
     Completed_Call();
     RandomSoundCall();
 }
+
+// A touch that the platform gives up is a miss, wherever the animal is.
+void world_around_me_wild_animal::onTouchesCancelled(const Touch& touch) {
+    if (drag.isHeldBy(touch)) sendHome();
+}
+
+void world_around_me_wild_animal::sendHome() { setMark(drag.sendHome()->animal, Mark::Available); }
 
 void world_around_me_wild_animal::Completed_Call() {
     const auto isPlaced = [](const Pair& pair) { return markOf(pair.animal) == Mark::Joined; };

@@ -19,14 +19,17 @@ private:
     };
 
     void setUp() override;
-    Sprite* addMarker();
+    // A drop counts where two of these meet, so how near it must land does not hang on the animals.
+    Sprite* addGrassMarker();
     void Position_Call();
     void Load_Call_Animal();
 
     void onTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override;
     void pickUp(Pair& pair);
+    void sendHome();
     void Animal_Name_Voice_Call(const Pair& pair);
     void Completed_Call();
     void startNextRound();

@@ -39,7 +39,6 @@ constexpr int kRestingZ = 6;
 constexpr int kInHandZ = 10;
 // Where a part that was let go waits, from its icon, until the next drag moves it.
 constexpr Vec2 kRestingOffset{70, -30};
-constexpr Vec2 kParked{4720250, 2930120};
 
 constexpr const char* kCoinKey = "OtherCoin";
 constexpr const char* kWrongKey = "OtherWrong";
@@ -65,10 +64,8 @@ void BodyPartScene::setUp() {
     parts[kWaist].icon->setVisible(false);
     parts[kWaist].icon->setScale(0);
 
-    Sprite* marker = silhouette->addSprite("Dummy_1_1.png", kParked, 200);
-    marker->setScale(0.7f);
-    marker->setOpacity(0);
-    drag.useMarker(marker, kParked);
+    drag.useMarker(addMarker(*silhouette, "Dummy_1_1.png", 0.7f, 200));
+    carryWith(drag);
 
     runAction(sequence(delay(1), call([this] { CallNextLevel(); })));
 }
@@ -114,17 +111,20 @@ void BodyPartScene::pickUp(const Part& part) {
     part.dragged->setZOrder(kInHandZ);
     part.dragged->setVisible(true);
     part.icon->setVisible(false);
-    drag.take(&part, part.dragged, besideFigure(part.plan->iconPoint + kRestingOffset));
+    drag.take(touchFinger, &part, part.dragged,
+              besideFigure(part.plan->iconPoint + kRestingOffset));
 }
 
 // A part goes in as soon as it reaches its place, before the finger lifts.
 void BodyPartScene::onTouchesMoved(const Touch& touch) {
+    if (!drag.isHeldBy(touch)) return;
     drag.follow(touch);
-    if (drag.isHolding() && drag.reaches(*drag.item()->placed)) place(*drag.letGo());
+    if (drag.reaches(*drag.item()->placed)) place(*drag.letGo());
 }
 
-void BodyPartScene::onTouchesEnded(const Touch&) {
-    if (!drag.isHolding()) return;
+// Lifted or given up by the platform, a part that has not arrived goes back to its icon.
+void BodyPartScene::onTouchesEnded(const Touch& touch) {
+    if (!drag.isHeldBy(touch)) return;
     const Part* dropped = drag.sendHome();
     dropped->dragged->setZOrder(kRestingZ);
     dropped->dragged->setVisible(false);

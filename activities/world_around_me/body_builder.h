@@ -35,6 +35,7 @@ private:
     void onTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled(const Touch& touch) override { onTouchesEnded(touch); }
     void pickUp(const Part& part);
     void place(const Part& part);
     void BodyComplt();

@@ -5,29 +5,31 @@
 namespace tamblo {
 namespace {
 
-constexpr Vec2 kParked{5000, 5000};
+constexpr int kFinger = 3;
 
-Touch at(Vec2 point) { return {.id = 0, .location = point, .previousLocation = point}; }
+Touch at(Vec2 point, int finger = kFinger) {
+    return {.id = finger, .location = point, .previousLocation = point};
+}
 
 // A board at twice the size, whose origin lies at (100, 100) in the window.
 struct Board {
     EmptyStage stage;
     Sprite* board = stage.addMarker({140, 140});
     Sprite* piece = board->addSprite("Dummy.png", {10, 10});
-    Sprite* marker = board->addSprite("Dummy.png", {});
+    Sprite* marker = addMarker(*board, "Dummy.png", 0.1f);
     Sprite* target = board->addSprite("Dummy.png", {100, 100});
     Drag<int> drag;
 
     Board() {
         board->setScale(2);
-        marker->setScale(0.1f);
-        drag.useMarker(marker, kParked);
+        drag.useMarker(marker);
     }
 };
 
 TEST(Drag, FollowsTheFingerInTheBoardsSpaceAndIsJudgedByItsMarker) {
     Board b;
-    b.drag.take(7, b.piece);
+    EXPECT_FALSE(b.drag.reaches(*b.board));
+    b.drag.take(kFinger, 7, b.piece);
     b.drag.follow(at({300, 300}));
     EXPECT_THAT(b.piece->position(), IsNear({100, 100}));
     EXPECT_THAT(b.marker->position(), IsNear({100, 100}));
@@ -40,35 +42,33 @@ TEST(Drag, FollowsTheFingerInTheBoardsSpaceAndIsJudgedByItsMarker) {
     EXPECT_EQ(b.drag.letGo(), 7);
     EXPECT_FALSE(b.drag.isHolding());
     EXPECT_THAT(b.piece->position(), IsNear({125, 100}));
-    EXPECT_THAT(b.marker->position(), IsNear(kParked));
+    EXPECT_FALSE(b.drag.reaches(*b.board));
 }
 
-TEST(Drag, ADropBeforeAnyMoveIsJudgedAtTheParkedMarker) {
+TEST(Drag, BelongsToTheFingerThatTookIt) {
+    Board b;
+    b.drag.take(kFinger, 1, b.piece);
+    b.drag.follow(at({300, 300}, kFinger + 1));
+    EXPECT_THAT(b.piece->position(), IsNear({10, 10}));
+    EXPECT_FALSE(b.drag.isHeldBy(at({300, 300}, kFinger + 1)));
+    EXPECT_TRUE(b.drag.isHeldBy(at({300, 300})));
+
+    b.drag.sendHome();
+    EXPECT_FALSE(b.drag.isHeldBy(at({300, 300})));
+    b.drag.take(kFinger + 1, 2, b.piece);
+    b.drag.follow(at({300, 300}, kFinger + 1));
+    EXPECT_THAT(b.piece->position(), IsNear({100, 100}));
+}
+
+TEST(Drag, ADropBeforeAnyMoveIsJudgedAtTheUnseenMarkersNowhere) {
     Board b;
     b.marker->setPosition({100, 100});
-    b.drag.take(1, b.target);
+    b.drag.take(kFinger, 1, b.target);
     EXPECT_FALSE(b.drag.reaches(*b.target));
     b.drag.follow(at({400, 400}));
-    b.drag.sendHome();
+    EXPECT_EQ(b.drag.sendHome(), 1);
     EXPECT_THAT(b.target->position(), IsNear({100, 100}));
-}
-
-TEST(Drag, ASecondPictureSendsTheFirstHomeAndTheSameOneStaysWhereItIs) {
-    Board b;
-    Sprite* other = b.board->addSprite("Dummy.png", {50, 10});
-    b.drag.take(1, b.piece);
-    b.drag.follow(at({300, 300}));
-    b.drag.take(1, b.piece);
-    EXPECT_THAT(b.piece->position(), IsNear({100, 100}));
-
-    b.drag.take(2, other);
-    EXPECT_THAT(b.piece->position(), IsNear({100, 100}));
-    b.drag.follow(at({200, 200}));
-    b.drag.take(3, b.piece, {0, 0});
-    EXPECT_THAT(other->position(), IsNear({50, 10}));
-    EXPECT_EQ(b.drag.item(), 3);
-    EXPECT_EQ(b.drag.sendHome(), 3);
-    EXPECT_THAT(b.piece->position(), IsNear({0, 0}));
+    EXPECT_EQ(b.marker->opacity(), 0);
 }
 
 TEST(Drag, WithoutAMarkerThePicturesOwnBoxIsJudged) {
@@ -76,7 +76,7 @@ TEST(Drag, WithoutAMarkerThePicturesOwnBoxIsJudged) {
     Sprite* target = stage.addMarker({200, 200});
     PictureDrag drag;
     EXPECT_FALSE(drag.reaches(*target));
-    drag.take(stage.addMarker({0, 0}), {0, 0});
+    drag.take(kFinger, stage.addMarker({0, 0}), {0, 0});
     EXPECT_FALSE(drag.reaches(*target));
     drag.follow(at({230, 200}));
     EXPECT_TRUE(drag.reaches(*target));

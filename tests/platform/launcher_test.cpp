@@ -105,5 +105,34 @@ TEST(Launcher, ARealWindowIsPlayedWithMouseAndKeyAndIsHeard) {
     EXPECT_GT(std::ranges::count_if(samples, [](char byte) { return byte != 0; }), 10000);
 }
 
+// On a display of that size with these options: the window's size and what the game is laid out
+// for.
+TEST(Launcher, AFullScreenFillsTheDisplayAndNoWindowIsLargerThanIt) {
+    struct Case {
+        const char* display;
+        const char* options;
+        const char* window;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"1280x1024", "--fullscreen", "1280x1024", "1280x960"},
+        {"1024x768", "--fullscreen", "1024x768", "1024x768"},
+        {"1280x1024", "--fullscreen --size 1136x640", "1280x1024", "1136x640"},
+        {"1920x1080", "--size 2400x1000", "1920x800", "2400x1000"},
+    };
+    const TemporaryFolder data;
+    for (const Case& c : cases) {
+        const auto [status, output] = runInShell(
+            std::string("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum "
+                        "--server-args='-screen 0 ") +
+            c.display + "x24' '" TAMBLO_SOURCE_FOLDER "/tests/platform/window_geometry' '" +
+            TAMBLO_LAUNCHER "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" + data.path().string() +
+            "' " + c.options);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output, std::string("window: ") + c.window + "\nlayout: " + c.layout + "\n")
+            << c.display << " " << c.options;
+    }
+}
+
 }  // namespace
 }  // namespace tamblo

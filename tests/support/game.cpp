@@ -104,4 +104,9 @@ void PrintTo(Color color, std::ostream* out) {
 
 void PrintTo(Vec2 point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
 
+void PrintTo(const Rect& box, std::ostream* out) {
+    *out << box.size.width << " by " << box.size.height << " from ";
+    PrintTo(box.origin, out);
+}
+
 }  // namespace tamblo

@@ -103,6 +103,7 @@ std::string readFile(const std::filesystem::path& path);
 
 void PrintTo(Color color, std::ostream* out);
 void PrintTo(Vec2 point, std::ostream* out);
+void PrintTo(const Rect& box, std::ostream* out);
 
 // For `takeTimed`: that file, within about a frame of that time.
 inline auto Heard(const std::string& file, double time) {

@@ -52,9 +52,10 @@ def hanging_arm(skin, colour):
     return line("M90 232Q58 280 44 338", skin, 26) + hand(skin, 44, 336, 12) + sleeve(colour)
 
 
-def raised_arm(skin, colour):
-    return (line("M92 236Q60 290 42 256 36 240 35 214", skin, 26)
-            + mirrored(hand(skin, 35, 216, 180), 35) + sleeve(colour))
+def raised_arm(skin, colour, wrist=35):
+    """Held up, with the wrist that far across: the nearer the middle, the closer to the body."""
+    return (line(f"M92 236Q{wrist + 25} 290 {wrist + 7} 256 {wrist + 1} 240 {wrist} 214", skin, 26)
+            + mirrored(hand(skin, wrist, 216, 180), wrist) + sleeve(colour))
 
 
 def leg(skin, shoe):
@@ -100,7 +101,8 @@ def schoolgirl():
     strap = line("M118 250L112 204", PURPLE, 10) + circle(121, 256, 4.5, YELLOW)
     bib = rect(112, 246, 68, 70, PURPLE, 8) + left_and_right(strap)
     return (rect(70, 206, 152, 124, TEAL, 28) + left_and_right(leg(skin, RED) + bunch)
-            + head(skin, PARTED_HAIR, DARK_HAIR) + mirrored(raised_arm(skin, YELLOW), MIDDLE)
+            # She waves close by her head, clear of the board that she stands beside.
+            + head(skin, PARTED_HAIR, DARK_HAIR) + mirrored(raised_arm(skin, YELLOW, 58), MIDDLE)
             + shirt(YELLOW, bib) + skirt + noto("green-book", 50, 398, 84, 8)
             + hanging_arm(skin, YELLOW))
 

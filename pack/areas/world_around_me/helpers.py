@@ -1,8 +1,10 @@
 """Fourteen workers whom a child meets in town, each with the one tool or vehicle that is theirs."""
 
-from kit.palette import (BROWN, GREEN, GREY, INK, LIME, ORANGE, RED, SILVER, SKINS, SKY_BLUE, TEAL,
-                         WHITE, YELLOW, darker, lighter)
-from kit.svg import circle, line, noto, path, place, polygon, rect, turned
+import math
+
+from kit.palette import (BLUE, BROWN, GREEN, GREY, INK, LIME, ORANGE, RED, SILVER, SKINS, SKY_BLUE,
+                         TEAL, WHITE, YELLOW, darker, lighter)
+from kit.svg import circle, ellipse, line, noto, path, place, polygon, rect, turned
 from kit.widgets import board
 
 from .pools import pool
@@ -49,15 +51,44 @@ def bus_driver():
             + cap(lighter(YELLOW, 0.55), darker(ORANGE, 0.2)) + noto("bus", 64, 22, 24))
 
 
+def paw(x, y, scale, colour):
+    toes = "".join(ellipse(dx, dy, 4.2, 5, colour) for dx, dy in ((-9, -8), (-3, -13), (4, -13),
+                                                                   (10, -8)))
+    return place(toes + path("M0-5C7-5 12 2 11 7 10 11 5 10 0 10-5 10-10 11-11 7-12 2-7-5 0-5Z",
+                             colour), x, y, scale)
+
+
 def vet():
-    """With a kitten in her arms, and no stethoscope, which is the doctor's."""
-    return (dressed("woman-light-skin-tone", 0, TEAL)
-            + path("M52 94L64 110 76 94Z", darker(TEAL, 0.2)) + noto("cat-face", 94, 104, 44)
-            + circle(74, 116, 7, SKINS[0]) + circle(112, 118, 7, SKINS[0]))
+    """An animal's doctor: in scrubs with a paw on the pocket, and a puppy in her arms."""
+    scrubs = TEAL
+    return (dressed("woman-light-skin-tone", 0, scrubs)
+            + path("M52 94L64 110 76 94Z", darker(scrubs, 0.2))
+            + rect(28, 104, 22, 16, lighter(scrubs, 0.25), 3) + paw(39, 113, 0.55, WHITE)
+            + noto("dog-face", 94, 100, 46) + circle(72, 118, 7, SKINS[0])
+            + circle(114, 120, 7, SKINS[0]))
 
 
-def poorly_puppy():
-    return noto("dog-face", 64, 68, 112) + noto("adhesive-bandage", 44, 30, 44, -35)
+def dog_in_a_cone():
+    """A puppy in the collar that only a vet gives, so that it leaves its stitches alone."""
+    size = 102
+    # The middle of the puppy's head, in the picture of the set.
+    x, y = 68 + (0.37 - 0.5) * size, 76 + (0.26 - 0.5) * size
+    inner, outer = 29, 47
+
+    def circle_data(radius, sweep):
+        arc = f"a{radius} {radius} 0 1 {sweep}"
+        return f"M{x - radius:.1f} {y:.1f}{arc} {2 * radius} 0{arc} {-2 * radius} 0Z"
+
+    def at(radius, turn):
+        return f"{x + radius * math.sin(turn):.1f} {y - radius * math.cos(turn):.1f}"
+
+    pleats = "".join(f"M{at(inner + 2, k * math.pi / 9)}L{at(outer - 3, k * math.pi / 9)}"
+                     for k in range(18))
+    collar = (path(circle_data(outer, 0) + circle_data(inner, 1), lighter(SKY_BLUE, 0.55),
+                   fill_rule="evenodd", opacity=0.85, stroke=darker(SKY_BLUE, 0.05),
+                   stroke_width=3)
+              + line(pleats, lighter(SKY_BLUE, 0.2), 2))
+    return noto("dog", 68, 76, size) + collar
 
 
 def refuse_collector():
@@ -77,13 +108,28 @@ def wheelie_bin():
             + circle(88, 116, 9, INK) + circle(88, 116, 4, GREY))
 
 
+def waves(top, colour):
+    crests = "".join("q8-8 16 0" for _ in range(9))
+    return path(f"M-8 {top}{crests}V128H-8Z", colour)
+
+
 def lifeguard():
-    """In red, with her whistle on a cord and a visor against the sun."""
-    return (dressed("woman-dark-skin-tone", 4, RED)
-            + path("M48 95Q64 118 80 95", "none", stroke=YELLOW, stroke_width=3)
-            + rect(60, 108, 22, 11, SILVER, 4, stroke=GREY, stroke_width=1.5)
-            + circle(62, 115, 7, SILVER, stroke=GREY, stroke_width=1.5)
-            + path("M26 28Q64 0 102 28L110 36Q64 24 18 36Z", YELLOW))
+    """At the water's edge, with her whistle, her red float and the red and yellow flag."""
+    skin = SKINS[4]
+    flag = (line("M8 20V122", darker(SILVER, 0.3), 4)
+            + path("M10 20Q17 17 24 20T36 20V31Q30 28 24 31T10 31Z", RED)
+            + path("M10 31Q17 28 24 31T36 31V42Q30 39 24 42T10 42Z", YELLOW))
+    float_ = (line("M110 72Q100 60 90 92", darker(RED, 0.25), 3)
+              + rect(101, 70, 19, 54, RED, 9.5, stroke=darker(RED, 0.2), stroke_width=2)
+              + rect(101, 88, 19, 7, WHITE) + rect(101, 106, 19, 7, WHITE))
+    return (flag + path("M34 126Q34 96 72 94 110 96 110 126Z", RED)
+            + path("M63 84H81V96L72 105 63 96Z", darker(skin, 0.1))
+            + noto("woman-dark-skin-tone", 72, 50, 74)
+            + path("M59 96Q72 114 85 96", "none", stroke=YELLOW, stroke_width=3)
+            + rect(68, 104, 18, 9, SILVER, 4, stroke=GREY, stroke_width=1.5)
+            + circle(70, 110, 6, SILVER, stroke=GREY, stroke_width=1.5)
+            + float_ + circle(104, 102, 7, skin)
+            + waves(117, lighter(BLUE, 0.2)) + waves(122, lighter(SKY_BLUE, 0.1)))
 
 
 def brick_wall():
@@ -104,7 +150,7 @@ WORKERS = (
     ("woman-mechanic-dark-skin-tone", "wrench"),
     (bus_driver, "bus"),
     ("man-pilot-medium-dark-skin-tone", "airplane"),
-    (vet, poorly_puppy),
+    (vet, dog_in_a_cone),
     ("man-construction-worker-medium-light-skin-tone", brick_wall),
     (refuse_collector, wheelie_bin),
     (lifeguard, "ring-buoy"),

@@ -28,11 +28,12 @@ def village():
 
 
 def playroom():
-    """The rug is deep, since on a tall screen the figure stands further back."""
+    """The rug is deep, since on a tall screen the figure stands further back: its feet land near
+    the rug's front at 16:9 and near its back at 4:3, and on its middle in both."""
     return background(
-        room(lighter(SKY_BLUE, 0.7), 436, starry_paper()),
-        rug(568, 538, 250, 76, lighter(PINK, 0.5), lighter(YELLOW, 0.6)),
-        group(noto("teddy-bear", 362, 420, 96), noto("potted-plant", 780, 400, 120), opacity=0.6))
+        room(lighter(SKY_BLUE, 0.7), 412, starry_paper()),
+        rug(568, 520, 300, 96, lighter(PINK, 0.5), lighter(YELLOW, 0.6)),
+        group(noto("teddy-bear", 358, 396, 96), noto("potted-plant", 786, 376, 120), opacity=0.6))
 
 
 def classroom():

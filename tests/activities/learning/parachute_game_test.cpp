@@ -1,6 +1,7 @@
 #include <set>
 
 #include "tests/activities/learning/parachute_game_player.h"
+#include "tests/support/two_hands.h"
 
 namespace tamblo {
 namespace {
@@ -123,6 +124,15 @@ TEST(ParachuteGame, AWrongOutlineDoesNothingAndLettingGoSendsThePictureHome) {
     EXPECT_THAT(game.takeEvents(), IsEmpty());
 }
 
+TEST(ParachuteGame, ThePictureFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
+    Game game{SceneManager::OnParashoot};
+    game.wait(kFallSeconds);
+    // The other hand goes for the picture too, where the first has taken it.
+    carryWithTwoHandsAndLeave(
+        game, {.pattern = kBigPicture, .grip = kHome, .away = {300, 150}, .otherHand = {300, 150}});
+    EXPECT_TRUE(matchOfferedAnimal(game));
+}
+
 TEST(ParachuteGame, ThePictureHeldOverTheBackButtonDoesNotBlockIt) {
     Game game{SceneManager::OnParashoot};
     game.wait(kFallSeconds);
@@ -130,8 +140,9 @@ TEST(ParachuteGame, ThePictureHeldOverTheBackButtonDoesNotBlockIt) {
     game.down(kHome);
     game.move(back);
     game.forgetEvents();
+    // The second finger also lands on the picture, which belongs to the first.
     game.down(back, 1);
-    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3", "PlayButton.mp3"));
+    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
     EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
 }
 

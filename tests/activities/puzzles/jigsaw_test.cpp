@@ -2,6 +2,7 @@
 
 #include "common/numbered.h"
 #include "tests/activities/puzzles/jigsaw_player.h"
+#include "tests/support/two_hands.h"
 
 namespace tamblo {
 namespace {
@@ -92,18 +93,18 @@ TEST(Jigsaw, APieceSnapsOnlyNearItsOwnPlaceAndOtherwiseGoesBackSilently) {
     Game game;
     openJigsaw(game, 4, 1);
     const std::string piece = "Puzzle_4_1_1.png";
-    const Vec2 home = game.centreOf(piece);
+    const Rect home = windowBox(game.sprite(piece));
     const Vec2 place = placeOfJigsawPiece(game, piece);
     for (const Vec2 miss : {placeOfJigsawPiece(game, "Puzzle_4_1_2.png"), place + Vec2{60, 0},
                             place + Vec2{0, -50}}) {
         game.drag(piece, miss);
-        EXPECT_THAT(game.centreOf(piece), IsNear(home));
+        EXPECT_EQ(windowBox(game.sprite(piece)), home);
         EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
     }
 
     // The miss has let go of the piece: a drag from an empty spot does not bring it along.
     game.drag(Vec2{568, 20}, place);
-    EXPECT_THAT(game.centreOf(piece), IsNear(home));
+    EXPECT_EQ(windowBox(game.sprite(piece)), home);
 
     game.drag(piece, place + Vec2{45, -38});
     EXPECT_THAT(game.centreOf(piece), IsNear(place));
@@ -118,19 +119,43 @@ TEST(Jigsaw, ABareTapAfterAMissSnapsNothingIn) {
     EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3", "next.mp3"));
 }
 
-TEST(Jigsaw, ASecondFingerSendsTheFirstPieceBackAndLiftsItsOwnToTheTop) {
+TEST(Jigsaw, APieceFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
     Game game;
     openJigsaw(game, 4, 1);
-    const Vec2 home = game.centreOf("Puzzle_4_1_3.png");
-    game.down(home);
-    game.move({-400, 300});
-    game.down(game.centreOf("Puzzle_4_1_2.png"), 1);
-    EXPECT_THAT(game.centreOf("Puzzle_4_1_3.png"), IsNear(home));
-    EXPECT_EQ(game.pictures(kJigsawPieces).back(), "Puzzle_4_1_2.png");
-
-    game.move({-400, 100}, 1);
-    game.touch(TouchPhase::Cancelled, {-400, 100}, 1);
+    carryWithTwoHandsAndLeave(game, {.pattern = "Puzzle_4_1_3.png",
+                                     .grip = gripOfJigsawPiece(game, "Puzzle_4_1_3.png"),
+                                     .away = {568, 40},
+                                     .otherHand = gripOfJigsawPiece(game, "Puzzle_4_1_2.png")});
     finishJigsawRound(game);
+}
+
+// A piece that a child must find and pick up lies whole before its eyes, clear of everything.
+TEST(Jigsaw, EveryWaitingPieceLiesWholeOnTheScreenApartFromTheOthersAndTheBackButton) {
+    for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2400, 1080}}) {
+        Game game{{.size = window}};
+        for (const JigsawSet* set : {&kFourPieceSet, &kSixPieceSet}) {
+            for (int layout = 0; layout < std::ssize(set->layouts); ++layout) {
+                SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << ", "
+                                                << set->size() << " pieces, layout " << layout);
+                game.scriptChance({.arc4random = {0, layout}});
+                openJigsaw(game, set->size(), 1);
+                const Rect backButton = windowBox(game.sprite("Level_Screennext_button.png"));
+                std::vector<Rect> waiting;
+                for (const Sprite* piece : game.sprites(kJigsawPieces))
+                    waiting.push_back(windowBox(*piece));
+                ASSERT_THAT(waiting, SizeIs(set->size()));
+                for (auto box = waiting.begin(); box != waiting.end(); ++box) {
+                    EXPECT_TRUE(box->left() >= 0 && box->bottom() >= 0 &&
+                                box->right() <= window.width && box->top() <= window.height)
+                        << testing::PrintToString(*box);
+                    EXPECT_FALSE(box->intersects(backButton));
+                    EXPECT_GE(std::min(box->size.width, box->size.height), 60);
+                    for (auto other = box + 1; other != waiting.end(); ++other)
+                        EXPECT_FALSE(box->intersects(*other));
+                }
+            }
+        }
+    }
 }
 
 TEST(Jigsaw, TwoLastPiecesWithinOneFrameFinishItOnce) {

@@ -2,6 +2,7 @@
 
 #include "common/background_music.h"
 #include "tests/activities/puzzles/vehicle_puzzle_player.h"
+#include "tests/support/two_hands.h"
 
 namespace tamblo {
 namespace {
@@ -115,19 +116,15 @@ TEST(VehiclePuzzle, APartStaysOnlyOnItsOwnPlaceAndTheNextBatchWaitsForAllThree) 
                 ElementsAre("puzzle_drilling_truck_4.png", "puzzle_drilling_truck_5.png"));
 }
 
-TEST(VehiclePuzzle, OnePartIsHeldAtATimeAndACancelledTouchLosesNothing) {
+TEST(VehiclePuzzle, APartFollowsOnlyItsOwnFingerAndACancelledDragSendsItBack) {
     Game game;
     openVehicle(game, 9);
-    game.down(shelf(0));
-    game.down(shelf(1), 1);
-    EXPECT_THAT(tray(game), SizeIs(2));
-    game.touch(TouchPhase::Cancelled, shelf(0));
-    game.touch(TouchPhase::Cancelled, shelf(1), 1);
-
-    game.drag(kFloor, on(game, kDrillSilhouette, kTrackPlace));
-    EXPECT_THAT(game.takeEffects(), ElementsAre("part_put_sound.mp3", "puzzle_intersect.mp3"));
-    game.down(shelf(1));
-    game.touch(TouchPhase::Cancelled, shelf(1));
+    carryWithTwoHandsAndLeave(game, {.pattern = "puzzle_drilling_truck_2.png",
+                                     .grip = shelf(1),
+                                     .away = kFloor,
+                                     .otherHand = shelf(0)});
+    EXPECT_THAT(tray(game), SizeIs(3));
+    EXPECT_TRUE(game.shows(kHand));
     finishVehicleRound(game);
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "tests/activities/world_around_me/animal_partners_player.h"
+#include "tests/support/two_hands.h"
 
 namespace tamblo::around_me {
 namespace {
@@ -45,21 +46,9 @@ TEST_F(AnimalPartners, ABareTapPlacesNothingWhereverTheLastDragEnded) {
     EXPECT_THAT(game.takeEffects(), Not(Contains(IsPraise())));
 }
 
-TEST_F(AnimalPartners, ASecondFingerPicksUpNothing) {
-    game.down(kUpperLeft);
-    game.move({500, 400});
-    game.down(kLowerLeft, 1);
-    EXPECT_THAT(game.takeEffects(), ElementsAre("item_selection.mp3"));
-    game.up(kLowerLeft, 1);
-    game.up({500, 400});
-    EXPECT_THAT(game.centreOf(kLion), IsNear(kUpperLeft));
-    finishAnimalPartnersRound(game);
-}
-
-TEST_F(AnimalPartners, ARoundCanBeFinishedAfterACancelledDrag) {
-    game.down(kUpperLeft);
-    game.move({500, 400});
-    game.touch(TouchPhase::Cancelled, {500, 400});
+TEST_F(AnimalPartners, AnAnimalFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
+    carryWithTwoHandsAndLeave(
+        game, {.pattern = kLion, .grip = kUpperLeft, .away = {500, 400}, .otherHand = kLowerLeft});
     finishAnimalPartnersRound(game);
 }
 

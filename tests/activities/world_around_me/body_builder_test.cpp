@@ -1,4 +1,5 @@
 #include "tests/activities/world_around_me/body_builder_player.h"
+#include "tests/support/two_hands.h"
 
 namespace tamblo::around_me {
 namespace {
@@ -96,19 +97,12 @@ TEST_F(BodyBuilder, NothingIsPickedUpDuringTheCheer) {
     EXPECT_THAT(game.takeEffects(), Not(Contains(kFace.voice)));
 }
 
-TEST_F(BodyBuilder, ASecondFingerPicksUpNothing) {
-    const Vec2 chestIcon = game.centreOf(kChest.icon);
-    game.down(game.centreOf(kFace.icon));
-    game.down(chestIcon, 1);
-    EXPECT_THAT(game.takeEffects(), ElementsAre(kFace.voice));
-    game.up(chestIcon, 1);
-    game.up(kNowhere);
+TEST_F(BodyBuilder, APartFollowsOnlyItsOwnFingerAndACancelledDragSendsItBack) {
+    carryWithTwoHandsAndLeave(game, {.pattern = "face*.png",
+                                     .grip = game.centreOf(kFace.icon),
+                                     .away = {330, 480},
+                                     .otherHand = game.centreOf(kChest.icon)});
     EXPECT_THAT(game.sprites("*_icon*"), SizeIs(6));
-}
-
-TEST_F(BodyBuilder, ABodyCanBeFinishedAfterACancelledDrag) {
-    game.down(game.centreOf(kFace.icon));
-    game.touch(TouchPhase::Cancelled, kNowhere);
     finishBodyBuilderRound(game);
 }
 

@@ -107,6 +107,8 @@ TOYS = (
     ("Toy_9", "Toy_99", "Latest_Voice_Toy_9.mp3", "Airplane", stock("small-airplane")),
 )
 
+# White's key is also the menu's key for all the colours, so it shows them all.
+KEY_DRAWINGS = {"white": signs.all_colours()}
 # With the colour of their keys.
 CATEGORIES = ((FRUITS, PINK), (ANIMALS, ORANGE), (INSTRUMENTS, BLUE), (SHAPES, PURPLE),
               (VEGETABLES, GREEN), (COLOURS, TEAL), (BIRDS, LIME), (TOYS, SKY_BLUE))
@@ -149,7 +151,7 @@ def files():
     for items, colour in CATEGORIES:
         for picture, key, sound, name, drawing in items:
             yield picture + ".png", on_display(drawing, 270 if picture in SHOWN_SMALL else 220)
-            yield f"icon_{key}.png", on_key(drawing, colour)
+            yield f"icon_{key}.png", on_key(KEY_DRAWINGS.get(key, drawing), colour)
             spoken[sound] = voice(name + ".", SLOWER_NAMES.get(name, PACE))
     yield from spoken.items()
     yield from numbers()

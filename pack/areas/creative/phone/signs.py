@@ -40,15 +40,21 @@ def shape(name, colour):
 def paint(colour):
     """A blot has no shape to name, so the child names its colour."""
     if colour == WHITE:
-        # The keys and the display are nearly white themselves, so it lies on all the others. Its
-        # key also stands for the colours in the phone's menu.
-        rays = "".join(polygon([(100, 100), polar(100, 100, 150, 45 * i),
-                                polar(100, 100, 150, 45 * (i + 1))], colour)
-                       for i, colour in enumerate(RAINBOW))
-        return (clipped(rays, rect(0, 0, 200, 200, WHITE, 32))
-                + place(splat(WHITE, stroke=GREY, stroke_width=3), 25, 25, 0.75))
+        # The display and the keys are pale themselves: a dark rim lets it show, and its sheen is
+        # grey.
+        return (splat(WHITE, stroke=darker(GREY, 0.2), stroke_width=5)
+                + line("M62 92Q66 72 84 62", lighter(GREY, 0.6), 7))
     return (splat(colour, stroke=darker(colour, 0.25), stroke_width=3.5)
             + line("M62 92Q66 72 84 62", lighter(colour, 0.5), 7))
+
+
+def all_colours():
+    """White on all the others, for the key that is white's and also stands for every colour."""
+    rays = "".join(polygon([(100, 100), polar(100, 100, 150, 45 * i),
+                            polar(100, 100, 150, 45 * (i + 1))], colour)
+                   for i, colour in enumerate(RAINBOW))
+    return (clipped(rays, rect(0, 0, 200, 200, WHITE, 32))
+            + place(splat(WHITE, stroke=GREY, stroke_width=3), 25, 25, 0.75))
 
 
 def colour_of(number):

@@ -31,8 +31,9 @@ def guitar():
 
 
 def drum_kit():
-    """Only the middle of the kit fits, as the whole is too wide to make out."""
-    return shown(drums.drum_kit(), 0.47, 134, 96)
+    """The whole kit, both cymbals too, with a beat above it."""
+    return (shown(drums.drum_kit(), 0.29, 129, 128) + quaver(64, 48, 0.85, RED, -10)
+            + quaver_pair(120, 44, 0.85, ORANGE) + quaver(176, 48, 0.85, BLUE, 10))
 
 
 def saxophone():

@@ -2,8 +2,8 @@
 
 import math
 
-from kit.palette import (BLUE, BROWN, CREAM, DARK_GOLD, GOLD, GREEN, GREY, INK, ORANGE, PALE_GOLD,
-                         PINK, RAINBOW, RED, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
+from kit.palette import (BLUE, BROWN, CREAM, DARK_GOLD, GOLD, GREEN, INK, ORANGE, PALE_GOLD, PINK,
+                         RAINBOW, RED, SILVER, TEAL, WHITE, WOOD, YELLOW, darker, lighter)
 from kit.pictures import Drawing, Picture, centred
 from kit.svg import both_sides, circle, edged_line, group, line, path, place, rect, star, through
 from kit.things import quaver
@@ -52,9 +52,22 @@ def lyre(swing=0):
     return Drawing(744, 366, {**strings, "frame": lyre_frame()})
 
 
+NECK_AT, NECK_TURN = (180, 223), -17
+# Where the strings cross the nut, across the neck, from the top string down.
+NUT = 460
+NUT_SPREAD = (-24, -12, 0, 12, 24)
+
+
 def along_neck(part):
     """From a frame whose x runs from the middle of the guitar's body up its neck."""
-    return place(part, 180, 223, degrees=-17)
+    return place(part, *NECK_AT, degrees=NECK_TURN)
+
+
+def on_neck(x, y):
+    """A point of the neck's frame in the picture."""
+    turn = math.radians(NECK_TURN)
+    return (NECK_AT[0] + x * math.cos(turn) - y * math.sin(turn),
+            NECK_AT[1] + x * math.sin(turn) + y * math.cos(turn))
 
 
 def guitar_body():
@@ -68,16 +81,32 @@ def guitar_body():
                       + star(150, -68, 11, YELLOW, rounding=2))
 
 
+def neck_edge(x, side):
+    """How far each edge of the neck lies from its middle: it narrows from the body to the nut."""
+    start, end = (44, 38) if side < 0 else (52, 37)
+    return side * (start + (end - start) * (max(x, 200) - 200) / (NUT - 200))
+
+
 def guitar_neck():
-    frets = "".join(line(f"M{x}-35V35", lighter(WOOD, 0.5), 4) for x in (202, 271, 342, 388, 430))
-    pegs = "".join(line(f"M{x} 0V{56 * side}", GREY, 7) + circle(x, 56 * side, 11, colour)
-                   for x, side, colour in ((492, -1, BLUE), (532, -1, GREEN), (492, 1, ORANGE),
-                                           (532, 1, PINK)))
+    frets = "".join(line(f"M{x} {neck_edge(x, -1) + 3:.1f}V{neck_edge(x, 1) - 3:.1f}",
+                         lighter(WOOD, 0.5), 4) for x in (202, 271, 342, 388, 430))
     head = path("M466-36Q480-44 540-44Q560-44 560-24V24Q560 44 540 44Q480 44 466 36Z", RED,
                 stroke=darker(RED), stroke_width=4)
-    return along_neck(path("M92-16Q130-38 170-38H470V38H200Q150 40 94 64Z", BROWN) + frets + pegs
-                      + head + star(516, 0, 20, YELLOW, rounding=3)
-                      + rect(460, -40, 11, 80, CREAM, 4))
+    # Behind the headstock, with only their edges hidden, so that they sit on it.
+    pegs = "".join(knob(x, 50 * side, 12, colour)
+                   for x, side, colour in ((494, -1, BLUE), (534, -1, GREEN), (494, 1, ORANGE),
+                                           (534, 1, PINK)))
+    neck = path(f"M92-16Q130-44 170-44L{NUT + 10} {neck_edge(NUT, -1)}V{neck_edge(NUT, 1)}"
+                f"L200 {neck_edge(200, 1)}Q150 54 94 66Z", BROWN)
+    return along_neck(neck + frets + pegs + head + star(516, 0, 20, YELLOW, rounding=3)
+                      + rect(NUT, -40, 11, 80, CREAM, 4))
+
+
+def neck_strings():
+    """What the five strings become past the sound hole: they run on up the neck to its nut."""
+    return "".join(line(through([end, on_neck(NUT, spread)]), INK, 6, opacity=0.45)
+                   + line(through([end, on_neck(NUT, spread)]), WHITE, 4)
+                   for end, spread in zip(string_ends(1), NUT_SPREAD))
 
 
 def string_ends(side):
@@ -86,14 +115,16 @@ def string_ends(side):
         yield x + reach * math.cos(angle), GUITAR_SIZE[1] - y + reach * math.sin(angle)
 
 
-def string_holder(side):
+def string_holder(side, width):
     ends = list(string_ends(side))
-    return edged_line(through([ends[0], ends[-1]]), GOLD, 22, DARK_GOLD, 3)
+    return edged_line(through([ends[0], ends[-1]]), GOLD, width, DARK_GOLD, 3)
 
 
 def guitar():
+    """The bridge holds the strings below the sound hole, and a fret where the neck begins."""
     sound_hole = circle(178, 222, 74, YELLOW) + circle(178, 222, 66, darker(BROWN, 0.6))
-    body = guitar_body() + sound_hole + guitar_neck() + string_holder(-1) + string_holder(1)
+    body = (guitar_body() + sound_hole + guitar_neck() + neck_strings() + string_holder(-1, 22)
+            + string_holder(1, 10))
     height = GUITAR_SIZE[1]
     return Drawing(*GUITAR_SIZE, {
         "body": body,

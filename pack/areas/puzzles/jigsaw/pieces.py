@@ -16,7 +16,7 @@ RIM = 12
 ROWS = (RIM, HEIGHT / 2, HEIGHT - RIM)
 TAB_REACH = 47
 # Colour, width and opacity. Half of each line lies on the piece: a pale bevel inside a dark rim,
-# which tells the waiting pieces apart where they overlap.
+# which tells a piece in hand apart from the pieces and the board under it.
 EDGE = ((WHITE, 7.5, 0.6), (INK, 3, 0.75))
 # The list's gaps do not grow with the window, so each card brings a clear margin of its own.
 CARD_SHARE = 0.84
