@@ -18,6 +18,7 @@ from unittest import mock
 
 import build
 from kit.pictures import Picture
+from kit import recipe
 from kit.recipe import Recipe
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -41,6 +42,13 @@ class Halfway(Recipe):
         raise OSError("No space left on device")
 
 
+class Unknowable(Recipe):
+    """Cannot even be described, as a recording that has not been fetched."""
+
+    def __repr__(self):
+        raise FileNotFoundError("call.ogg is missing")
+
+
 def square(colour):
     return Picture(4, 4, f'<rect width="4" height="4" fill="{colour}"/>')
 
@@ -60,9 +68,10 @@ class SmallPack(unittest.TestCase):
         """Whether it worked, and what it said about failures."""
         build._recipes.clear()
         complaints = io.StringIO()
+        self.builds = getattr(self, "builds", 0) + 1
         # A new digest of the sources each time, so that the builder looks at every recipe.
         with (mock.patch.object(build, "collect_recipes", return_value=recipes),
-              mock.patch.object(build, "sources_digest", return_value=str(recipes)),
+              mock.patch.object(build, "sources_digest", return_value=str(self.builds)),
               contextlib.redirect_stderr(complaints), contextlib.redirect_stdout(io.StringIO())):
             worked = build.build()
         return worked, complaints.getvalue()
@@ -89,6 +98,7 @@ class SmallPack(unittest.TestCase):
         cases = {
             "half.png": (Halfway(), "OSError: No space left on device"),
             "broken.png": (Picture(4, 4, "<rect"), "RuntimeError: rsvg-convert failed: "),
+            "call.png": (Unknowable(), "FileNotFoundError: call.ogg is missing"),
         }
         for name, (recipe, cause) in cases.items():
             with self.subTest(name):
@@ -118,6 +128,25 @@ class SmallPack(unittest.TestCase):
         self.assertEqual((self.assets / "a.png").stat().st_ino, files["a.png"])
         self.assertNotEqual((self.assets / "b.png").stat().st_ino, files["b.png"])
         self.assertNotEqual(self.made()["b.png"], self.made()["a.png"])
+
+    def test_a_change_to_a_kit_module_remakes_what_uses_it_alone(self):
+        # Pieces are cut to what png.py measures, and no sound goes through it.
+        recipes = {name: whole_pack()[name]
+                   for name in ("Vehicle_Puzzle_jcb_1.png", "Music_1_Key_1.mp3")}
+        self.assertEqual(self.build(recipes), (True, ""))
+        files = {name: (self.assets / name).stat().st_ino for name in recipes}
+
+        read = Path.read_bytes
+        def changed(path):
+            return read(path) + b"\n# changed\n" * (path.name == "png.py")
+        recipe.source_digest.cache_clear()
+        self.addCleanup(recipe.source_digest.cache_clear)
+        with mock.patch.object(Path, "read_bytes", changed):
+            self.assertEqual(self.build(recipes), (True, ""))
+        self.assertNotEqual((self.assets / "Vehicle_Puzzle_jcb_1.png").stat().st_ino,
+                            files["Vehicle_Puzzle_jcb_1.png"])
+        self.assertEqual((self.assets / "Music_1_Key_1.mp3").stat().st_ino,
+                         files["Music_1_Key_1.mp3"])
 
 
 def constant(source, name):
