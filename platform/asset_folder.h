@@ -14,6 +14,7 @@ public:
     // `onMissing` learns the name of each asset that turns out to be missing or broken.
     AssetFolder(std::filesystem::path assets, std::filesystem::path writable, Report onMissing);
 
+    const std::filesystem::path& folder() const { return assets_; }
     std::filesystem::path pathOf(const std::string& file) const { return assets_ / file; }
     // The first bytes of an asset; fewer if it is shorter or missing.
     std::string readStart(const std::string& file, std::size_t count) const;

@@ -63,7 +63,7 @@ bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 
 Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
     : assets_(options.assets, foldersFor(options).writable,
-              [](const std::string& file) { debugLog("missing", file); }),
+              [this](const std::string& file) { reportMissing(file); }),
       graphics_(assets_, options.size, view),
       audio_(assets_),
       chance_(std::random_device()()),
@@ -156,6 +156,13 @@ void Desktop::dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& event
     const Finger finger{static_cast<int>(event.fingerId & INT32_MAX),
                         {event.x * size.width, (1 - event.y) * size.height}};
     director_.input().dispatchTouches(phase, {&finger, 1});
+}
+
+// The game goes on without the file, as a user who replaces some of the pack may like to know.
+void Desktop::reportMissing(const std::string& file) {
+    if (!missing_.insert(file).second) return;
+    std::cerr << "tamblo: " << file << " is missing or broken in " << assets_.folder().string()
+              << ", so the game goes on without it\n";
 }
 
 void Desktop::setInBackground(bool inBackground) {

@@ -28,8 +28,8 @@ _FULL = 0.999
 _SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2")
 # A clip loses what lies below this: nothing that anyone hears, and any offset from zero.
 _DC_CUTOFF_HZ = 20
-# Where the set-up unpacks the recordings of animals' calls.
-CALLS = Path(__file__).resolve().parents[2] / "build" / "calls"
+# Where the set-up unpacks the recordings of animals' calls, with the paths of their package.
+CALLS = Path(__file__).resolve().parents[2] / "build/calls/usr/share/tuxpaint/stamps/animals"
 
 
 def _amplitude(decibels):
@@ -92,7 +92,7 @@ class Recording(Sound):
     def path(self):
         path = CALLS / self.name
         if not path.exists():
-            raise FileNotFoundError(f"{path} is missing; scripts/setup.sh fetches the calls")
+            raise FileNotFoundError(f"{path} is missing; ./play fetches the calls")
         return path
 
     def __repr__(self):
