@@ -42,12 +42,21 @@ def read_manifest():
 
 
 def collect_recipes():
+    """The recipes of the areas, and then of the credits and licences that go with them."""
+    from kit import credits
+
     recipes, owners = {}, {}
+
+    def add(name, recipe, owner):
+        if name in recipes:
+            sys.exit(f"pack: both {owners[name]} and {owner} make {name}")
+        recipes[name], owners[name] = recipe, owner
+
     for found in pkgutil.walk_packages([str(PACK / "areas")], "areas."):
         for name, recipe in getattr(importlib.import_module(found.name), "files", tuple)():
-            if name in recipes:
-                sys.exit(f"pack: both {owners[name]} and {found.name} make {name}")
-            recipes[name], owners[name] = recipe, found.name
+            add(name, recipe, found.name)
+    for name, recipe in list(credits.files(recipes)):
+        add(name, recipe, "the credits")
     return recipes
 
 

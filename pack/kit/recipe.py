@@ -69,6 +69,10 @@ class Recipe:
     def inputs(self):
         return ()
 
+    def borrowed(self):
+        """The work of others that it draws on itself, apart from its inputs."""
+        return ()
+
     def digest(self):
         code = "".join(sorted({source_digest(type(part)) for part in parts(self)}))
         return hashlib.sha256((code + repr(self)).encode()).hexdigest()
@@ -80,6 +84,11 @@ class Installed(Recipe):
 
     folder: str
     name: str
+    # Whose work it is, for the credits.
+    source: object = None
+
+    def borrowed(self):
+        return (self.source,) if self.source else ()
 
     def path(self):
         for found in Path(self.folder).rglob(self.name):
@@ -88,3 +97,16 @@ class Installed(Recipe):
 
     def write(self, path):
         shutil.copyfile(self.path(), path)
+
+
+@dataclass(frozen=True, repr=False)
+class Copied(Recipe):
+    """A file as it is, such as the text of a licence. It is copied again whenever it changes."""
+
+    path: Path
+
+    def __repr__(self):
+        return f"Copied({str(self.path)!r}, {hashlib.sha256(self.path.read_bytes()).hexdigest()})"
+
+    def write(self, path):
+        shutil.copyfile(self.path, path)
