@@ -8,8 +8,7 @@ BUILD_PACKAGES=(
     python3 librsvg2-bin festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm
     sox lame fonts-liberation fonts-sil-andika
 )
-# The last two let tools/hear-words listen to the voice.
-CHECK_PACKAGES=(clang-format xvfb xauth xdotool pocketsphinx pocketsphinx-en-us)
+CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
 # SDL2_mixer's headers bring those of JACK, of which there are two. Naming the one installed, or
 # else JACK2, keeps apt from swapping a music machine's JACK for the other.
 if dpkg-query -W -f '${db:Status-Status}' libjack0 2>/dev/null | grep -qx installed; then
@@ -67,6 +66,8 @@ install_packages() {
             "then run ./${0##*/} again." >&2
         return 1
     fi
+    # So that they can be removed again, as README.md says.
+    mkdir -p build && printf '%s\n' "${missing[@]}" >>build/installed-packages.txt
 }
 
 as_root() {

@@ -131,6 +131,8 @@ play_expecting "npm ERR! network" "npm could not fetch the picture set" \
     "Running ./play again goes on from there"
 called "apt-get update"
 called "apt-get install --yes --no-install-recommends --no-remove build-essential"
+grep -qx build-essential "$case/root/build/installed-packages.txt" ||
+    { echo "fresh-clone: what was installed is not noted"; failed=1; }
 called "cmake --preset release"
 called "cmake --build --preset release --target programs"
 not_called "--fresh"
