@@ -125,7 +125,7 @@ build_pack() {
         echo "Fetching the picture set"
         # npm keeps its cache and its logs in the build, not in the user's home.
         if ! (cd pack && npm ci --no-audit --no-fund --no-update-notifier --ignore-scripts \
-            --cache "$PWD/build/npm-cache"); then
+            --cache ../build/npm-cache); then
             rm -f $stamp
             echo "npm could not fetch the picture set, as it says above." \
                 "Running ./${0##*/} again goes on from there." >&2

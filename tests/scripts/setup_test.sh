@@ -122,7 +122,13 @@ everything_but_npm() {
     stub javac
     stub cmake
     stub python3
-    stub npm 'echo "npm ERR! network request failed"; exit 1'
+    # It notes where its cache would go.
+    stub npm "for word; do
+    [ \"\${cache:-}\" = next ] && cache=\$(readlink -m \"\$word\")
+    [ \"\$word\" = --cache ] && cache=next
+done
+echo \"npm cache \${cache:-in the home}\" >>'$case/calls'
+echo 'npm ERR! network request failed'; exit 1"
 }
 
 # As root on a fresh clone, with nothing installed yet: apt may add but never remove.
@@ -133,6 +139,7 @@ called "apt-get update"
 called "apt-get install --yes --no-install-recommends --no-remove build-essential"
 grep -qx build-essential "$case/root/build/installed-packages.txt" ||
     { echo "fresh-clone: what was installed is not noted"; failed=1; }
+called "npm cache $(cd "$case/root" && pwd -P)/build/npm-cache"
 called "cmake --preset release"
 called "cmake --build --preset release --target programs"
 not_called "--fresh"
