@@ -158,7 +158,8 @@ void Desktop::dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& event
     director_.input().dispatchTouches(phase, {&finger, 1});
 }
 
-// The game goes on without the file, as a user who replaces some of the pack may like to know.
+// Said once for each file. The game goes on without it, and whoever has replaced some of the pack
+// learns what it lacks.
 void Desktop::reportMissing(const std::string& file) {
     if (!missing_.insert(file).second) return;
     std::cerr << "tamblo: " << file << " is missing or broken in " << assets_.folder().string()

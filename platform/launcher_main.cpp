@@ -36,7 +36,8 @@ void launch(CommandLine line) {
     const DeviceOptions options = line.takeDeviceOptions();
     const bool fullscreen = line.takeFlag("--fullscreen");
     line.expectNothingElse();
-    // A pack that lacks a file is played without it, and the file is named.
+    // A folder without either is no pack. A pack that lacks other files is played without them,
+    // and the desktop names them.
     if (std::ranges::none_of(kFirstFiles, [&](const char* file) {
             std::error_code error;
             return is_regular_file(options.assets / file, error);
