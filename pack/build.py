@@ -42,12 +42,21 @@ def read_manifest():
 
 
 def collect_recipes():
+    """The recipes of the areas, and then of the credits and licences that go with them."""
+    from kit import credits
+
     recipes, owners = {}, {}
+
+    def add(name, recipe, owner):
+        if name in recipes:
+            sys.exit(f"pack: both {owners[name]} and {owner} make {name}")
+        recipes[name], owners[name] = recipe, owner
+
     for found in pkgutil.walk_packages([str(PACK / "areas")], "areas."):
         for name, recipe in getattr(importlib.import_module(found.name), "files", tuple)():
-            if name in recipes:
-                sys.exit(f"pack: both {owners[name]} and {found.name} make {name}")
-            recipes[name], owners[name] = recipe, found.name
+            add(name, recipe, found.name)
+    for name, recipe in list(credits.files(recipes)):
+        add(name, recipe, "the credits")
     return recipes
 
 
@@ -98,15 +107,21 @@ def build():
         return True
 
     _recipes.update(collect_recipes())
-    digests = {name: recipe.digest() for name, recipe in _recipes.items()}
-    for name in (built.keys() - digests.keys()) & present:
+    for name in (built.keys() - _recipes.keys()) & present:
         (ASSETS / name).unlink()
+    digests, failed = {}, []
+    for name, recipe in _recipes.items():
+        try:
+            digests[name] = recipe.digest()
+        except Exception as error:
+            failed.append(name)
+            print(f"pack: {name}: {type(error).__name__}: {error}", file=sys.stderr)
     stale = [name for name in digests if name not in present or built.get(name) != digests[name]]
 
     # Should the build be interrupted, the manifest must not vouch for a file that was replaced.
     sound = {name: digest for name, digest in digests.items() if name not in stale}
     MANIFEST.write_text(json.dumps({"sources": None, "files": sound}))
-    failed = make_all(stale) if stale else []
+    failed += make_all(stale) if stale else []
     made = {name: digest for name, digest in digests.items() if name not in failed}
     MANIFEST.write_text(json.dumps({"sources": None if failed else sources, "files": made}))
     return not failed

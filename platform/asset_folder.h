@@ -18,6 +18,7 @@ public:
     AssetFolder& operator=(const AssetFolder&) = delete;
     ~AssetFolder() override;
 
+    const std::filesystem::path& folder() const { return assets_; }
     std::filesystem::path pathOf(const std::string& file) const { return assets_ / file; }
     // The first bytes of an asset; fewer if it is shorter or missing.
     std::string readStart(const std::string& file, std::size_t count) const;

@@ -8,32 +8,30 @@ namespace {
 
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
+
 // The game is laid out for landscape screens, from the squarest tablets, 4:3, to the widest
 // phones, about 2.33:1. They are compared in whole numbers, so that 1024x768 passes whatever the
-// rounding.
-constexpr const char* kShapes =
-    "; give a landscape size from 4:3, like 1024x768, to 2.4:1, like 2400x1000";
-
+// rounding. Whatever is wrong with a size, the whole rule follows, so that one try is enough.
 Size parseSize(const std::string& text) {
+    const auto refuse = [&](const std::string& why) {
+        return UserError("'" + text + "' " + why +
+                         "; give a landscape size from 4:3, like 1024x768, to 2.4:1, like "
+                         "2400x1000, with each side from " +
+                         std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide));
+    };
     const auto side = [&](std::string_view digits) {
-        const int pixels = parseNumber<int>(digits).value_or(0);
-        if (pixels < kShortestSide || pixels > kLongestSide) {
-            throw UserError("'" + text +
-                            "' is no window size; give one like 1136x640, each side from " +
-                            std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide));
-        }
-        return static_cast<float>(pixels);
+        const std::optional<int> pixels = parseNumber<int>(digits);
+        if (!pixels) throw refuse("is no window size");
+        if (*pixels < kShortestSide) throw refuse("is too small");
+        if (*pixels > kLongestSide) throw refuse("is too large");
+        return static_cast<float>(*pixels);
     };
     const std::size_t cross = text.find('x');
     const Size size{side(text.substr(0, cross)),
                     side(cross == std::string::npos ? "" : text.substr(cross + 1))};
-    if (size.height > size.width) throw UserError("'" + text + "' is portrait" + kShapes);
-    if (3 * size.width < 4 * size.height) {
-        throw UserError("'" + text + "' is squarer than any tablet" + kShapes);
-    }
-    if (5 * size.width > 12 * size.height) {
-        throw UserError("'" + text + "' is wider than any phone" + kShapes);
-    }
+    if (size.height > size.width) throw refuse("is portrait");
+    if (3 * size.width < 4 * size.height) throw refuse("is squarer than any tablet");
+    if (5 * size.width > 12 * size.height) throw refuse("is wider than any phone");
     return size;
 }
 

@@ -44,8 +44,7 @@ bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 
 Desktop::Desktop(const DeviceOptions& options, SdlGraphics::View view)
     : kept_(keptFoldersFor(options)),
-      assets_(options.assets, kept_.data,
-              [](const std::string& file) { debugLog("missing", file); }),
+      assets_(options.assets, kept_.data, [this](const std::string& file) { reportMissing(file); }),
       graphics_(assets_, options.size, view,
                 view == SdlGraphics::View::Fullscreen && !options.sizeIsNamed
                     ? SdlGraphics::Layout::ForTheDisplay
@@ -175,6 +174,14 @@ void Desktop::dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& event
     const Finger finger{static_cast<int>(event.fingerId & INT32_MAX),
                         {event.x * size.width, (1 - event.y) * size.height}};
     director_.input().dispatchTouches(phase, {&finger, 1});
+}
+
+// Said once for each file. The game goes on without it, and whoever has replaced some of the pack
+// learns what it lacks.
+void Desktop::reportMissing(const std::string& file) {
+    if (!missing_.insert(file).second) return;
+    warn(file + " is missing or broken in " + assets_.folder().string() +
+         ", so the game goes on without it");
 }
 
 void Desktop::setInBackground(bool inBackground) {

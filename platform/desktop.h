@@ -1,6 +1,9 @@
 // The game in a window, with sound, a mouse and perhaps a touch screen.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/director.h"
 #include "platform/command_line.h"
 #include "platform/host_stand_in.h"
@@ -34,8 +37,10 @@ private:
     void dispatchMouse(TouchPhase phase, int x, int y);
     void dispatchFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
     void setInBackground(bool inBackground);
+    void reportMissing(const std::string& file);
 
     KeptFolders kept_;
+    std::set<std::string> missing_;
     AssetFolder assets_;
     SdlGraphics graphics_;
     SdlAudio audio_;

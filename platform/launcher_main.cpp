@@ -1,4 +1,5 @@
 // tamblo: the game on a desktop.
+#include <algorithm>
 #include <iostream>
 
 #include "platform/desktop.h"
@@ -6,7 +7,8 @@
 namespace tamblo {
 namespace {
 
-constexpr const char* kFirstPicture = "Level_Screen_Background.png";
+// Every pack holds the first screen's background and music, and a folder such as build neither.
+constexpr const char* kFirstFiles[] = {"Level_Screen_Background.png", "MainSound.mp3"};
 
 constexpr const char* kHelp = R"(Tamblo, a learning game for children of two to six.
 
@@ -34,8 +36,12 @@ void launch(CommandLine line) {
     const DeviceOptions options = line.takeDeviceOptions();
     const bool fullscreen = line.takeFlag("--fullscreen");
     line.expectNothingElse();
-    // Every pack has the first screen's background, and a folder such as build does not.
-    if (std::error_code error; !is_regular_file(options.assets / kFirstPicture, error)) {
+    // A folder without either is no pack. A pack that lacks other files is played without them,
+    // and the desktop names them.
+    if (std::ranges::none_of(kFirstFiles, [&](const char* file) {
+            std::error_code error;
+            return is_regular_file(options.assets / file, error);
+        })) {
         throw UserError("there are no pictures and sounds in " + options.assets.string() +
                         "; run ./play to build them, or name their folder with --assets");
     }

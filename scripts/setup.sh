@@ -8,8 +8,7 @@ BUILD_PACKAGES=(
     python3 librsvg2-bin festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm
     sox lame fonts-liberation fonts-sil-andika
 )
-# The last two let tools/hear-words listen to the voice.
-CHECK_PACKAGES=(clang-format xvfb xauth xdotool pocketsphinx pocketsphinx-en-us)
+CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
 # SDL2_mixer's headers bring those of JACK, of which there are two. Naming the one installed, or
 # else JACK2, keeps apt from swapping a music machine's JACK for the other.
 if dpkg-query -W -f '${db:Status-Status}' libjack0 2>/dev/null | grep -qx installed; then
@@ -18,7 +17,8 @@ else
     BUILD_PACKAGES+=(libjack-jackd2-dev)
 fi
 # The animals' calls are recordings that come with a large package of pictures. Only these of its
-# files are needed, so the package is downloaded and they are unpacked into the build.
+# files are needed, so the package is downloaded, and they are unpacked into build/calls with the
+# paths that they have in it, beside its notice of copyright and licence.
 CALLS_PACKAGE=tuxpaint-stamps-default
 CALLS_FOLDER=usr/share/tuxpaint/stamps
 CALLS=(
@@ -55,67 +55,90 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing: ${missing[*]}"
-    as_root apt-get update || return 1
+    local command="apt-get update && apt-get install --no-install-recommends --no-remove ${missing[*]}"
+    if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null; then
+        echo "Installing needs root, and there is no sudo: have root run '$command'," \
+            "then run ./${0##*/} again." >&2
+        return 1
+    fi
     # Nothing that is installed is taken away for what Tamblo needs.
-    as_root apt-get install --yes --no-install-recommends --no-remove "${missing[@]}"
+    if ! as_root apt-get update ||
+        ! as_root apt-get install --yes --no-install-recommends --no-remove "${missing[@]}"; then
+        echo "Installing failed, as said above: have an administrator run '$command'," \
+            "then run ./${0##*/} again." >&2
+        return 1
+    fi
+    # So that they can be removed again, as README.md says.
+    mkdir -p build && printf '%s\n' "${missing[@]}" >>build/installed-packages.txt
 }
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then
         env DEBIAN_FRONTEND=noninteractive "$@"
-    elif command -v sudo >/dev/null; then
-        sudo env DEBIAN_FRONTEND=noninteractive "$@"
     else
-        echo "Installing needs root: run ./${0##*/} as root, or install sudo." >&2
-        return 1
+        sudo env DEBIAN_FRONTEND=noninteractive "$@"
     fi
 }
 
-# Whether the calls of this very list are all unpacked.
+# Whether the calls and the package's notice are all unpacked, by the set-up or by hand.
 calls_fetched() {
     local call
-    [ "$(cat build/calls/.fetched 2>/dev/null)" = "$(printf '%s\n' "${CALLS[@]}")" ] || return 1
-    for call in "${CALLS[@]}"; do [ -f "build/calls/$call" ] || return 1; done
+    [ -f "build/calls/usr/share/doc/$CALLS_PACKAGE/copyright" ] || return 1
+    for call in "${CALLS[@]}"; do [ -f "build/calls/$CALLS_FOLDER/$call" ] || return 1; done
 }
 
 fetch_calls() {
     local folder=build/calls
     ! calls_fetched || return 0
     if ! command -v apt-get >/dev/null; then
-        echo "There is no apt here. Unpack these of /$CALLS_FOLDER in Debian's $CALLS_PACKAGE" \
-            "into $folder: ${CALLS[*]}" >&2
-        return
+        echo "There is no apt here: unpack $CALLS_FOLDER/ and usr/share/doc/$CALLS_PACKAGE/ of" \
+            "Debian's package $CALLS_PACKAGE into $folder, then run ./${0##*/} again." >&2
+        return 1
     fi
     echo "Fetching the animals' calls"
-    rm -rf $folder && mkdir -p $folder/download
+    # Unpacked beside the old folder, which the new one replaces whole.
+    rm -rf $folder.new
+    if ! unpack_calls $folder.new; then
+        rm -rf $folder.new
+        echo "The animals' calls could not be fetched, as said above. Once" \
+            "'apt-get download $CALLS_PACKAGE' works here, run ./${0##*/} again." >&2
+        return 1
+    fi
+    rm -rf $folder && mv $folder.new $folder
+}
+
+# unpack_calls FOLDER
+unpack_calls() {
+    mkdir -p "$1" || return 1
     # As root, apt would hand the download to a user of its own, who may not write here.
     local download=(apt-get -q download)
     [ "$(id -u)" != 0 ] || download+=(-o APT::Sandbox::User=root)
     # A fresh system may not know the package yet.
-    (cd $folder/download && "${download[@]}" $CALLS_PACKAGE) ||
-        { as_root apt-get update && (cd $folder/download && "${download[@]}" $CALLS_PACKAGE); }
-    dpkg-deb --fsys-tarfile $folder/download/*.deb |
-        tar -x -C $folder --strip-components=5 "${CALLS[@]/#/./$CALLS_FOLDER/}"
-    rm -r $folder/download
-    printf '%s\n' "${CALLS[@]}" >$folder/.fetched
+    (cd "$1" && "${download[@]}" $CALLS_PACKAGE) ||
+        { as_root apt-get update && (cd "$1" && "${download[@]}" $CALLS_PACKAGE); } || return 1
+    dpkg-deb --fsys-tarfile "$1"/*.deb |
+        tar -x -C "$1" "./usr/share/doc/$CALLS_PACKAGE" "${CALLS[@]/#/./$CALLS_FOLDER/}" || return 1
+    rm "$1"/*.deb
 }
 
 build_pack() {
     local stamp=pack/node_modules/.package-lock.json
     if [ ! -f $stamp ] || [ pack/package-lock.json -nt $stamp ]; then
         echo "Fetching the picture set"
-        if ! (cd pack && npm ci --no-audit --no-fund --ignore-scripts); then
+        # npm keeps its cache and its logs in the build, not in the user's home.
+        if ! (cd pack && npm ci --no-audit --no-fund --no-update-notifier --ignore-scripts \
+            --cache ../build/npm-cache); then
             rm -f $stamp
             echo "npm could not fetch the picture set, as it says above." \
                 "Running ./${0##*/} again goes on from there." >&2
             return 1
         fi
     fi
-    fetch_calls
+    fetch_calls || return 1
     python3 pack/build.py
 }
 
-# build_code PRESET FOLDER [TARGET]
+# build_code PRESET FOLDER [TARGET], which says nothing where there is nothing to build.
 build_code() {
     if [ ! -f "$2/build.ninja" ]; then
         cmake --preset "$1"
@@ -123,5 +146,7 @@ build_code() {
         # The checkout has been moved or renamed since, and CMake would refuse the old folder.
         cmake --preset "$1" --fresh
     fi
-    cmake --build --preset "$1" --target "${3:-all}"
+    cmake --build --preset "$1" --target "${3:-all}" |
+        { grep --line-buffered -v -e '^\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.$' \
+            -e '^ninja: no work to do\.$' || true; }
 }

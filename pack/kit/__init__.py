@@ -11,11 +11,15 @@ To draw with:
     rooms               walls, floors, windows and rugs
 
 To make files with:
-    recipe              what all recipes share, and one that copies an installed file
+    recipe              what all recipes share, and those that copy a file as it is
     pictures            recipes for PNG files, and whole drawings cut into pieces
     sounds, speech      sources of sound, and recipes that master them into MP3 or WAV files
     midi                the numbers of the instruments and the drums
     particles           recipes for particle files, and the particles' pictures
+    credits             the credits and the licences' texts, from what the recipes borrow
+
+Whose work the pack borrows:
+    sources             each source's package, licence and texts
 
 For the builder:
     png                 measures a rendered picture

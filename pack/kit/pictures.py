@@ -27,6 +27,9 @@ class Picture(Recipe):
     def write(self, path):
         path.write_bytes(_render(self.body, 0, 0, self.width, self.height))
 
+    def borrowed(self):
+        return svg.borrowed_by(self.body)
+
 
 def background(*parts):
     return Picture(WIDTH, HEIGHT, "".join(parts))
@@ -72,6 +75,9 @@ class Piece(Recipe):
         height = _span(y - canvas_y - top, canvas_y + bottom - y, share_y, self.at_least[1])
         path.write_bytes(_render(self.body, x - share_x * width, y - share_y * height, width,
                                  height))
+
+    def borrowed(self):
+        return svg.borrowed_by(self.body)
 
 
 def _span(before, after, share, at_least):

@@ -15,6 +15,7 @@ from pathlib import Path
 
 from .midi import APPLAUSE, DRUMS
 from .recipe import Installed, Recipe, run, source_digest
+from .sources import ANIMAL_CALLS, SOUND_FONT, UNPACKED
 
 RATE = 44100
 RAW = ("-t", "f32", "-r", RATE, "-c", 1)
@@ -25,11 +26,11 @@ _SILENCE_DB = -42
 # A cut that begins in the middle of a sound fades in over this many samples, and does not click.
 _EDGE = RATE // 40
 _FULL = 0.999
-_SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2")
+_SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2", SOUND_FONT)
 # A clip loses what lies below this: nothing that anyone hears, and any offset from zero.
 _DC_CUTOFF_HZ = 20
 # Where the set-up unpacks the recordings of animals' calls.
-CALLS = Path(__file__).resolve().parents[2] / "build" / "calls"
+CALLS = UNPACKED / "usr/share/tuxpaint/stamps"
 
 
 def _amplitude(decibels):
@@ -68,6 +69,9 @@ class Sound:
     def inputs(self):
         return ()
 
+    def borrowed(self):
+        return ()
+
     def through(self, effects):
         """With sox effects, such as "pitch 300 tremolo 8 60"."""
         return Filtered(self, effects)
@@ -94,12 +98,15 @@ class Recording(Sound):
     def path(self):
         path = CALLS / self.name
         if not path.exists():
-            raise FileNotFoundError(f"{path} is missing; scripts/setup.sh fetches the calls")
+            raise FileNotFoundError(f"{path} is missing; ./play fetches the calls")
         return path
 
     def __repr__(self):
         content = hashlib.sha256(self.path().read_bytes()).hexdigest()
         return f"Recording({self.name!r}, {self.seconds}, {self.stretch}, {content})"
+
+    def borrowed(self):
+        return (ANIMAL_CALLS,)
 
     def generate(self):
         # The high-pass takes the rumble of wind and handling, and any offset, away.
@@ -253,6 +260,9 @@ class Score(Sound):
                 raise ValueError(report)
             return _play_midi(midi)
 
+    def borrowed(self):
+        return _SOUND_FONT.borrowed()
+
 
 @dataclass(frozen=True)
 class Notes(Sound):
@@ -281,6 +291,9 @@ class Notes(Sound):
             header = struct.pack(">4sI3H4sI", b"MThd", 6, 0, 1, 500, b"MTrk", len(track))
             midi.write_bytes(header + track)
             return _play_midi(midi)
+
+    def borrowed(self):
+        return _SOUND_FONT.borrowed()
 
 
 def tune(program, keys, step, hold=None):

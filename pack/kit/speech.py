@@ -14,13 +14,14 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
-from .recipe import Installed, run, source_digest
+from .recipe import Installed, parts, run, source_digest
 from .sounds import RAW, Clip, Sound, sox
+from .sources import VOICE
 
 # Unhurried. The voice's own pace is 1.
 PACE = 0.85
 
-_MODEL = Installed("/usr/share/festival/voices", "cmu_us_slt_arctic_hts.htsvoice")
+_MODEL = Installed("/usr/share/festival/voices", "cmu_us_slt_arctic_hts.htsvoice", VOICE)
 _OPENING = """
 (voice_cmu_us_slt_arctic_hts)
 (set! usual_params hts_engine_params)
@@ -75,6 +76,9 @@ class Speech(Sound):
         detail = f", detail={self.detail}" if self.detail != 1 else ""
         return f"Speech({self.text!r}, {self.pace}{tune}{detail}, {source_digest(Speech)})"
 
+    def borrowed(self):
+        return _MODEL.borrowed()
+
     def tuned(self):
         return (self.pitch, self.swing, self.detail) != (0, 1, 1)
 
@@ -118,13 +122,6 @@ def number_name(number):
     return voice(f"{number}.", NUMBER_PACES.get(number, PACE))
 
 
-def _speeches_in(recipe):
-    if isinstance(recipe, Speech):
-        yield recipe
-    for source in getattr(recipe, "inputs", tuple)():
-        yield from _speeches_in(source)
-
-
 def _festival(expressions, model=None):
     opening = _OPENING + (_WITH_MODEL.format(model) if model else "")
     return run("festival", "--pipe", stdin=(opening + "\n".join(expressions)).encode()).decode()
@@ -138,7 +135,7 @@ def record(recipes, folder):
     """Speaks all that the recipes need, many clips to a process, since starting one is slow."""
     global _recordings
     _recordings = folder
-    speeches = {speech for recipe in recipes for speech in _speeches_in(recipe)}
+    speeches = {part for recipe in recipes for part in parts(recipe) if isinstance(part, Speech)}
     saves = sorted(_save(speech) for speech in speeches if not speech.tuned())
     tuned = {speech for speech in speeches if speech.tuned()}
     for speech in tuned:

@@ -11,8 +11,12 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 from .palette import INK, WHITE
+from .sources import ANDIKA, NOTO_EMOJI
 
 NOTO_UNITS = 128
+# Each picture of the set carries this into the drawings that show it, for the credits.
+_FROM_PICTURE_SET = "<!--Noto Emoji-->"
+_FONT = "Andika"
 
 _PICTURE_SET = Path(__file__).parent.parent / "node_modules/@iconify-json/noto/icons.json"
 _EVERYWHERE = 'x="-4000" y="-4000" width="8000" height="8000"'
@@ -99,7 +103,7 @@ def text(words, x, y, size, fill=INK, edge=None, edge_width=0):
     """Centred on x, and with the middle of its capitals at y."""
     def written(**style):
         return element("text", escape(str(words)), x=x, y=y + 0.36 * size, font_size=size,
-                       font_family="Andika", font_weight="bold", text_anchor="middle", **style)
+                       font_family=_FONT, font_weight="bold", text_anchor="middle", **style)
 
     rim = written(fill=edge, stroke=edge, stroke_width=2 * edge_width) if edge else ""
     return rim + written(fill=fill)
@@ -133,7 +137,13 @@ def _picture_set():
 
 def noto_body(name):
     """A picture of the set as it comes, in a square of 128 units from the origin."""
-    return _picture_set()[name]["body"]
+    return _FROM_PICTURE_SET + _picture_set()[name]["body"]
+
+
+def borrowed_by(body):
+    """The work of others that a drawing shows: the picture set, and letters in its font."""
+    marks = ((NOTO_EMOJI, _FROM_PICTURE_SET), (ANDIKA, f'font-family="{_FONT}"'))
+    return tuple(source for source, mark in marks if mark in body)
 
 
 def noto(name, x, y, size, degrees=0, flip=False):

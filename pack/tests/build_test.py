@@ -18,6 +18,7 @@ from unittest import mock
 
 import build
 from kit.pictures import Picture
+from kit import credits, recipe
 from kit.recipe import Recipe
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -41,6 +42,13 @@ class Halfway(Recipe):
         raise OSError("No space left on device")
 
 
+class Unknowable(Recipe):
+    """Cannot even be described, as a recording that has not been fetched."""
+
+    def __repr__(self):
+        raise FileNotFoundError("call.ogg is missing")
+
+
 def square(colour):
     return Picture(4, 4, f'<rect width="4" height="4" fill="{colour}"/>')
 
@@ -60,9 +68,10 @@ class SmallPack(unittest.TestCase):
         """Whether it worked, and what it said about failures."""
         build._recipes.clear()
         complaints = io.StringIO()
+        self.builds = getattr(self, "builds", 0) + 1
         # A new digest of the sources each time, so that the builder looks at every recipe.
         with (mock.patch.object(build, "collect_recipes", return_value=recipes),
-              mock.patch.object(build, "sources_digest", return_value=str(recipes)),
+              mock.patch.object(build, "sources_digest", return_value=str(self.builds)),
               contextlib.redirect_stderr(complaints), contextlib.redirect_stdout(io.StringIO())):
             worked = build.build()
         return worked, complaints.getvalue()
@@ -89,6 +98,7 @@ class SmallPack(unittest.TestCase):
         cases = {
             "half.png": (Halfway(), "OSError: No space left on device"),
             "broken.png": (Picture(4, 4, "<rect"), "RuntimeError: rsvg-convert failed: "),
+            "call.png": (Unknowable(), "FileNotFoundError: call.ogg is missing"),
         }
         for name, (recipe, cause) in cases.items():
             with self.subTest(name):
@@ -118,6 +128,84 @@ class SmallPack(unittest.TestCase):
         self.assertEqual((self.assets / "a.png").stat().st_ino, files["a.png"])
         self.assertNotEqual((self.assets / "b.png").stat().st_ino, files["b.png"])
         self.assertNotEqual(self.made()["b.png"], self.made()["a.png"])
+
+    def test_a_change_to_a_kit_module_remakes_what_uses_it_alone(self):
+        # Pieces are cut to what png.py measures, and no sound goes through it.
+        recipes = {name: whole_pack()[name]
+                   for name in ("Vehicle_Puzzle_jcb_1.png", "Music_1_Key_1.mp3")}
+        self.assertEqual(self.build(recipes), (True, ""))
+        files = {name: (self.assets / name).stat().st_ino for name in recipes}
+
+        read = Path.read_bytes
+        def changed(path):
+            return read(path) + b"\n# changed\n" * (path.name == "png.py")
+        recipe.source_digest.cache_clear()
+        self.addCleanup(recipe.source_digest.cache_clear)
+        with mock.patch.object(Path, "read_bytes", changed):
+            self.assertEqual(self.build(recipes), (True, ""))
+        self.assertNotEqual((self.assets / "Vehicle_Puzzle_jcb_1.png").stat().st_ino,
+                            files["Vehicle_Puzzle_jcb_1.png"])
+        self.assertEqual((self.assets / "Music_1_Key_1.mp3").stat().st_ino,
+                         files["Music_1_Key_1.mp3"])
+
+    def test_the_credits_and_the_texts_of_the_licences_go_with_the_files(self):
+        recipes = {name: whole_pack()[name] for name in (
+            "Arial Bold.ttf", "ARLRDBD_0.TTF", "Cow.png", "Latest_cow.wav", "Face.mp3",
+            "Music_1_Key_1.mp3", "pop_up_open.mp3")}
+        recipes.update(credits.files(recipes))
+        self.assertEqual(self.build(recipes), (True, ""))
+        # Each text holds the whole licence, not a mention of it.
+        texts = {
+            "LICENSE.txt": "MIT License",
+            "licence-GPL-2.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 2",
+            "licence-Apache-2.0.txt": "Apache License\n                           Version 2.0",
+            "copyright-fonts-sil-andika.txt": "SIL OPEN FONT LICENSE Version 1.1",
+            "copyright-fonts-liberation.txt": "As a special exception, if you create a document",
+            "copyright-tuxpaint-stamps-default.txt": "(at your option) any later version",
+            "copyright-fluid-soundfont-gm.txt": "I hereby release Fluid under the MIT license",
+            "copyright-festvox-us-slt-hts.txt": "Redistribution and use in source and binary forms",
+        }
+        made = self.made()
+        self.assertEqual(sorted(name for name in made if name.endswith(".txt")),
+                         sorted([credits.CREDITS, *texts]))
+        for name, words in texts.items():
+            with self.subTest(name):
+                self.assertIn(words, made[name].decode())
+                self.assertIn(name, made[credits.CREDITS].decode())
+
+
+class CreditsOfThePack(unittest.TestCase):
+    def setUp(self):
+        """Each source's heading, and the names of the files listed below it."""
+        self.listed = {}
+        blocks = whole_pack()[credits.CREDITS].text().split("\n\n")[2:]
+        for heading, rest in (block.split("\n", 1) for block in blocks):
+            listing = " ".join(rest.split(":\n", 1)[1].split())
+            self.listed[heading] = re.findall(r"([^,(]+(?: \([^)]*\))?)(?:, |$)", listing)
+
+    def test_each_file_is_credited_to_the_work_that_it_draws_on(self):
+        wanted = {
+            "Liberation Sans": ["Arial Bold.ttf (LiberationSans-Bold.ttf, unchanged)"],
+            "Andika": [f"{name} (Andika-Bold.ttf, unchanged)" for name in (
+                "Arial-RoundedExtraBold.ttf", "ArialRoundedMTStd-ExtraBold.otf",
+                "20THBOLD_0.TTF", "ARLRDBD_0.TTF")] + ["Number_1.png", "capital _A.png"],
+            # A picture of the set, and a shadow of one.
+            "Noto Emoji": ["Cow.png", "wild_1_2.png"],
+            "Tux Paint": ["Latest_cow.wav"],
+            "voice": ["Face.mp3", "Alphabet_1.mp3"],
+            "sound font": ["Music_1_Key_1.mp3", "MainSound.mp3"],
+        }
+        for work, names in wanted.items():
+            headings = [heading for heading in self.listed if work in heading]
+            with self.subTest(work):
+                self.assertEqual(len(headings), 1, headings)
+                for name in names:
+                    self.assertIn(name, self.listed[headings[0]])
+
+    def test_our_own_work_is_credited_to_no_one_else(self):
+        for name in ("Level_Screennext_button.png", "pop_up_open.mp3", "BG_Star.plist"):
+            for heading, names in self.listed.items():
+                self.assertNotIn(name, names, heading)
 
 
 def constant(source, name):

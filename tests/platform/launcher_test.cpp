@@ -15,7 +15,7 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
         {"--loud", "'--loud' is not an option"},
         {"--size", "--size needs a value"},
         {"--size 100", "is no window size"},
-        {"--size 0x0", "is no window size"},
+        {"--size 0x0", "is too small"},
         {"--size 640x1136", "is portrait"},
         {"--assets /dev/null", "run ./play"},
         {"--assets '" TAMBLO_ASSET_FOLDER "/..'", "run ./play"},
@@ -37,12 +37,32 @@ TEST(Launcher, WhatIsWrongIsSaidInOneLine) {
 }
 
 // What the game starts with on the desktop, in one of the given data folders, and says.
-std::string warningsOnStarting(const std::filesystem::path& data) {
+std::string warningsOnStarting(const std::filesystem::path& data,
+                               const std::filesystem::path& assets = TAMBLO_ASSET_FOLDER) {
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     testing::internal::CaptureStderr();
-    Desktop({.assets = TAMBLO_ASSET_FOLDER, .data = data}, SdlGraphics::View::Window).runFrame(0.1);
+    Desktop({.assets = assets, .data = data}, SdlGraphics::View::Window).runFrame(0.1);
     return testing::internal::GetCapturedStderr();
+}
+
+TEST(Launcher, APackThatLacksAFileIsPlayedAndTheFileIsNamedOnce) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder pack, data;
+    for (const auto& entry : fs::directory_iterator(TAMBLO_ASSET_FOLDER)) {
+        if (entry.path().filename() != "Level_Screen_Background.png")
+            fs::create_symlink(entry.path(), pack.path() / entry.path().filename());
+    }
+    // The launcher takes it for a pack, and only then finds no display.
+    const auto [status, output] =
+        runInShell("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" TAMBLO_LAUNCHER
+                   "' --data /dev/null --assets '" +
+                   pack.path().string() + "'");
+    EXPECT_THAT(output, HasSubstr("no window could be opened"));
+
+    EXPECT_EQ(warningsOnStarting(data.path(), pack.path()),
+              "tamblo: Level_Screen_Background.png is missing or broken in " +
+                  pack.path().string() + ", so the game goes on without it\n");
 }
 
 TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
@@ -99,7 +119,7 @@ TEST(Launcher, ARealWindowIsPlayedWithMouseAndKeyAndIsHeard) {
                    "--assets '" TAMBLO_ASSET_FOLDER "' --data '" +
                    data.path().string() + "'");
     EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(output, Not(HasSubstr("missing:")));
+    EXPECT_THAT(output, Not(HasSubstr(" is missing ")));
 
     const std::string samples = readFile(recording);
     EXPECT_GT(std::ranges::count_if(samples, [](char byte) { return byte != 0; }), 10000);

@@ -31,10 +31,13 @@ new_case() {
     cp "$project/scripts/setup.sh" "$case/root/scripts/"
     cp "$project/pack/package-lock.json" "$case/root/pack/"
     touch "$case/calls"
-    for tool in bash env readlink dirname grep rm; do ln -s "$(command -v $tool)" "$case/bin/"; done
+    for tool in bash env readlink dirname grep rm mkdir mv; do
+        ln -s "$(command -v $tool)" "$case/bin/"
+    done
 }
 
-# play_expecting TEXT...: ./play must fail, and say each text. What it said stays in $output.
+# play_expecting TEXT...: ./play must fail, say each text, and end on a line with the last one,
+# which says what to do. What it said stays in $output.
 play_expecting() {
     local text
     output=$(cd "$case" && INSTALLED=${INSTALLED:-} PATH="$case/bin" root/play 2>&1)
@@ -48,6 +51,19 @@ play_expecting() {
             failed=1
         fi
     done
+    if ! tail -n 1 <<<"$output" | grep -qF -- "${*: -1}"; then
+        printf '%s: ./play did not end on "%s" but:\n%s\n' "${case##*/}" "${*: -1}" "$output"
+        failed=1
+    fi
+}
+
+# play_saying TEXT: ./play must start the game, and say nothing but TEXT before it.
+play_saying() {
+    output=$(cd "$case" && INSTALLED=${INSTALLED:-} PATH="$case/bin" root/play 2>&1)
+    if [ $? -ne 0 ] || [ "$output" != "$1" ]; then
+        printf '%s: ./play said, where "%s" was due:\n%s\n' "${case##*/}" "$1" "$output"
+        failed=1
+    fi
 }
 
 # called TEXT / not_called TEXT: some stub was or was not called with a line that holds TEXT.
@@ -68,12 +84,26 @@ play_expecting "There is no apt here" "libsdl2-dev" \
     "(ninja c++ pkg-config python3 npm cannot be found)" "run ./play again"
 not_called cmake
 
+# What is missing, and the one command that root or an administrator runs.
+install_command="apt-get update && apt-get install --no-install-recommends --no-remove npm"
+install_command+=" default-jdk-headless build-essential"
+
 new_case without-sudo
 stub apt-get
 stub id 'echo 1000'
 dpkg_stub
-play_expecting "Installing: " "libjack-jackd2-dev" "run ./play as root, or install sudo"
+play_expecting "Installing: " "libjack-jackd2-dev" "there is no sudo: have root run '$install_command" \
+    "then run ./play again"
 not_called apt-get
+
+new_case not-in-sudoers
+stub apt-get
+stub id 'echo 1000'
+stub sudo 'echo "child is not in the sudoers file."; exit 1'
+dpkg_stub
+play_expecting "not in the sudoers file" "Installing failed, as said above: have an administrator" \
+    "run '$install_command" "libjack-jackd2-dev" "then run ./play again"
+not_called "cmake --"
 
 # A machine with the older JACK keeps it.
 new_case with-jack1
@@ -92,7 +122,13 @@ everything_but_npm() {
     stub javac
     stub cmake
     stub python3
-    stub npm 'echo "npm ERR! network request failed"; exit 1'
+    # It notes where its cache would go.
+    stub npm "for word; do
+    [ \"\${cache:-}\" = next ] && cache=\$(readlink -m \"\$word\")
+    [ \"\$word\" = --cache ] && cache=next
+done
+echo \"npm cache \${cache:-in the home}\" >>'$case/calls'
+echo 'npm ERR! network request failed'; exit 1"
 }
 
 # As root on a fresh clone, with nothing installed yet: apt may add but never remove.
@@ -101,6 +137,9 @@ play_expecting "npm ERR! network" "npm could not fetch the picture set" \
     "Running ./play again goes on from there"
 called "apt-get update"
 called "apt-get install --yes --no-install-recommends --no-remove build-essential"
+grep -qx build-essential "$case/root/build/installed-packages.txt" ||
+    { echo "fresh-clone: what was installed is not noted"; failed=1; }
+called "npm cache $(cd "$case/root" && pwd -P)/build/npm-cache"
 called "cmake --preset release"
 called "cmake --build --preset release --target programs"
 not_called "--fresh"
@@ -120,5 +159,57 @@ here=$(cd "$case/root" && pwd -P)
 echo "CMAKE_CACHEFILE_DIR:INTERNAL=$here/build" >"$case/root/build/CMakeCache.txt"
 INSTALLED=all play_expecting "npm could not fetch"
 not_called "cmake --preset"
+
+# The calls, unpacked as the set-up or a user would.
+unpack_calls() {
+    (
+        cd "$case/root" && source scripts/setup.sh
+        mkdir -p "build/calls/usr/share/doc/$CALLS_PACKAGE"
+        touch "build/calls/usr/share/doc/$CALLS_PACKAGE/copyright"
+        for call in "${CALLS[@]}"; do
+            mkdir -p "build/calls/$CALLS_FOLDER/${call%/*}"
+            touch "build/calls/$CALLS_FOLDER/$call"
+        done
+    )
+}
+
+# A build of the game and a fetched picture set, as a first ./play leaves them.
+built_here() {
+    local here
+    mkdir -p "$case/root/build" "$case/root/pack/node_modules"
+    touch "$case/root/build/build.ninja" "$case/root/pack/node_modules/.package-lock.json"
+    here=$(cd "$case/root" && pwd -P)
+    echo "CMAKE_CACHEFILE_DIR:INTERNAL=$here/build" >"$case/root/build/CMakeCache.txt"
+    printf '#!%s\necho "the game"\n' "$BASH" >"$case/root/build/tamblo"
+    chmod +x "$case/root/build/tamblo"
+}
+
+# Without apt but with the tools, the pack is not built until the calls are unpacked by hand, and
+# once they are, nothing asks for them again.
+new_case without-apt-unpacked-by-hand
+for tool in cmake ninja c++ pkg-config python3 npm javac; do stub $tool; done
+play_expecting "There is no apt here. Tamblo needs" "There is no apt here: unpack" \
+    "usr/share/tuxpaint/stamps/ and usr/share/doc/tuxpaint-stamps-default/" \
+    "into build/calls, then run ./play again"
+not_called "python3 pack/build.py"
+unpack_calls
+built_here
+play_saying "the game"
+called "python3 pack/build.py"
+
+# With everything built, ./play says only what the game says, though the build tool says more.
+new_case nothing-to-do
+stub id 'echo 0'
+stub apt-get
+stub javac
+stub npm
+stub python3
+stub cmake 'echo "[0/2] Re-checking globbed directories..."; echo "ninja: no work to do."'
+dpkg_stub
+built_here
+unpack_calls
+INSTALLED=all play_saying "the game"
+called "cmake --build --preset release --target programs"
+called "python3 pack/build.py"
 
 exit $failed

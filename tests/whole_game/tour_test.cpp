@@ -31,6 +31,8 @@ protected:
 
     // The same screens on the desktop, whose mixer really opens the sounds.
     void tapThroughOnDesktop(const char* soundDriver) const {
+        // Without one, the desktop would keep its settings in the player's own folder.
+        ASSERT_FALSE(options.data.empty());
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         setenv("SDL_AUDIODRIVER", soundDriver, true);
         Desktop desktop(options, SdlGraphics::View::Window);
@@ -125,6 +127,7 @@ TEST_F(Tour, LooksTheSameWithoutOpenGL) {
     tourIn("usual");
     setenv("SDL_RENDER_DRIVER", "software", true);
     tourIn("software");
+    options.data = "data";
     tapThroughOnDesktop("dummy");
     unsetenv("SDL_RENDER_DRIVER");
 
