@@ -72,6 +72,8 @@ void Music_Intrument::onTouchesEnded(const Touch& touch) {
     if (shown) shown->release(touch.location);
 }
 
+void Music_Intrument::onTouchesCancelled(const Touch& touch) { onTouchesEnded(touch); }
+
 void Music_Intrument::onBackKey() { SceneManager::OnMusic_Intrument_LevelScreen(); }
 
 }  // namespace tamblo

@@ -12,6 +12,8 @@ private:
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    // A touch that the platform gives up lifts the key and stops the dance, as a finger would.
+    void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
     std::vector<std::unique_ptr<Instrument>> instruments;

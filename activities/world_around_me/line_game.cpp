@@ -62,6 +62,10 @@ void LineGame::onTouchesEnded(const Touch& touch) {
     celebrateWithRibbons([this] { Completed_Call(); });
 }
 
+void LineGame::onTouchesCancelled(const Touch&) {
+    if (const Pair* drawn = std::exchange(drawing, nullptr)) drawn->line->clear();
+}
+
 void LineGame::Completed_Call() {
     for (const Pair& pair : pairList) pair.line->clear();
     runAction(sequence(delay(0), call([this] { Load_Call(); })));

@@ -30,6 +30,8 @@ private:
     void onTap() final {}
     void onTouchesMoved(const Touch& touch) final;
     void onTouchesEnded(const Touch& touch) final;
+    // A touch that the platform gives up draws nothing further and leaves no line behind.
+    void onTouchesCancelled(const Touch& touch) final;
     void drawLine(const Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger);
     bool joins(const Pair& pair, Vec2 finger) const;
     void Completed_Call();

@@ -4,6 +4,7 @@ import ast
 import functools
 import hashlib
 import inspect
+import os
 import shutil
 import subprocess
 from dataclasses import dataclass
@@ -12,9 +13,14 @@ from pathlib import Path
 _PACK = Path(__file__).resolve().parents[1]
 
 
-def run(*command, stdin=b""):
-    """Gives the program's output, or raises an error that holds its complaint."""
-    result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
+def run(*command, stdin=b"", environment=None):
+    """Gives the program's output, or raises an error that holds its complaint. The environment,
+    where given, adds to or overrides the build's own."""
+    env = None
+    if environment:
+        env = os.environ | {name: str(value) for name, value in environment.items()}
+    result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True,
+                            env=env)
     if result.returncode != 0:
         complaint = (result.stderr or result.stdout).decode(errors="replace").strip()
         raise RuntimeError(f"{command[0]} failed: {complaint[-500:]}")

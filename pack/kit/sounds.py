@@ -238,9 +238,13 @@ def _sound_font():
 
 def _play_midi(midi):
     raw = midi.with_suffix(".raw")
+    # Even when it writes to a file, the synthesiser starts a sound server's client, which leaves a
+    # note of its own in the home's settings: it is given a home in the midi's folder instead.
+    home = midi.parent
     # Loading only the samples that the notes use takes half the time and a third of the memory.
     run("fluidsynth", "-niq", "-C0", "-o", "synth.dynamic-sample-loading=1", "-g", 0.4, "-r", RATE,
-        "-T", "raw", "-O", "float", "-F", raw, _sound_font(), midi)
+        "-T", "raw", "-O", "float", "-F", raw, _sound_font(), midi,
+        environment={"HOME": home, "XDG_CONFIG_HOME": home / ".config"})
     both = array("f", raw.read_bytes())
     return array("f", map(operator.add, both[0::2], both[1::2]))
 

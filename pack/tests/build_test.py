@@ -9,6 +9,7 @@ import fnmatch
 import functools
 import io
 import json
+import os
 import re
 import tempfile
 import unittest
@@ -93,6 +94,15 @@ class SmallPack(unittest.TestCase):
         for name in KINDS:
             self.assertTrue(first[name], name)
             self.assertEqual(self.made()[name], first[name], name)
+
+    def test_the_programs_that_make_each_kind_leave_the_home_alone(self):
+        home = self.folder / "home"
+        home.mkdir()
+        places = {"HOME": home, "XDG_CONFIG_HOME": home / ".config",
+                  "XDG_CACHE_HOME": home / ".cache", "XDG_DATA_HOME": home / ".local/share"}
+        with mock.patch.dict(os.environ, {name: str(path) for name, path in places.items()}):
+            self.assertEqual(self.build({name: whole_pack()[name] for name in KINDS}), (True, ""))
+        self.assertEqual(sorted(path.relative_to(home) for path in home.rglob("*")), [])
 
     def test_a_failing_recipe_is_named_with_its_cause_and_leaves_no_part_of_a_file(self):
         cases = {

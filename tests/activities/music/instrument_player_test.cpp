@@ -289,6 +289,18 @@ TEST(InstrumentPlayer, OnlyTheLastBarOrPianoKeyStaysDownUntilTheFingerLifts) {
     }
 }
 
+TEST(InstrumentPlayer, ATouchGivenUpByThePlatformLiftsTheKeyAndStopsTheDance) {
+    for (const InstrumentChoice instrument : {kXylophone, kPiano}) {
+        Player game{instrument};
+        game.down(game.centresOf("*_on.png").front());
+        ASSERT_TRUE(game.shows("*_off.png"));
+        game.setInBackground(true);
+        game.setInBackground(false);
+        EXPECT_FALSE(game.shows("*_off.png"));
+        EXPECT_FALSE(game.charactersMove());
+    }
+}
+
 TEST(Piano, IconsPlayTunesAndTheThirdHushesBeforeItPlays) {
     const struct {
         int icon;

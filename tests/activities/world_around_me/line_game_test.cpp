@@ -85,6 +85,21 @@ TEST_P(LineGames, ASecondFingerLeavesNoStrayLine) {
     EXPECT_THAT(lines(game), IsEmpty());
 }
 
+TEST_P(LineGames, ALineGivenUpByThePlatformIsTakenAway) {
+    game.down(leftAt(0));
+    game.move(rightAt(1));
+    ASSERT_THAT(lines(game), SizeIs(1));
+    game.setInBackground(true);
+    game.setInBackground(false);
+    EXPECT_THAT(lines(game), IsEmpty());
+    // Nor does the next touch go on with it.
+    game.down(kNowhere);
+    game.move(rightAt(0));
+    game.up(rightAt(0));
+    EXPECT_THAT(lines(game), IsEmpty());
+    EXPECT_THAT(game.takeEffects(), IsEmpty());
+}
+
 TEST_P(LineGames, TheLastLineIsCelebratedOnceAndTheNextRoundFollows) {
     for (const std::string& picture : left) {
         game.wait(0.55);
