@@ -5,7 +5,6 @@
 
 #include "common/background_music.h"
 #include "common/drag.h"
-#include "common/mark.h"
 #include "common/motions.h"
 #include "common/no_repeat_pick.h"
 #include "common/numbered.h"

@@ -35,7 +35,8 @@ constexpr const char* kToolSound = "10 - tools selcet.mp3";
 // The host looks for the picture under this name.
 constexpr const char* kSavedPicture = "screeshot.png";
 
-enum class Arrow { Active = 255, Dimmed = 150 };
+// An arrow that leads to no page is dimmed.
+constexpr int kDimmedArrowOpacity = 150;
 
 bool isPencilChosen() { return Color_Index >= 1 && Color_Index <= std::ssize(kPencils); }
 
@@ -85,8 +86,8 @@ void PlayArea_Fruit::Next_Image_Call() {
         pencils[chosen]->setPosition(GetPositionMin({kPencilOutX, kPencils[chosen].y}));
     }
     ShowAlert_Call();
-    setMark(previousArrow, Level_Index_Pic > 1 ? Arrow::Active : Arrow::Dimmed);
-    setMark(nextArrow, Level_Index_Pic < kPageCount ? Arrow::Active : Arrow::Dimmed);
+    if (!canTurn(-1)) previousArrow->setOpacity(kDimmedArrowOpacity);
+    if (!canTurn(1)) nextArrow->setOpacity(kDimmedArrowOpacity);
 }
 
 // The outlines lie above the paint, so no scribble can hide them.
@@ -95,9 +96,6 @@ void PlayArea_Fruit::ShowAlert_Call() {
 }
 
 void PlayArea_Fruit::TouchOnSprite() {
-    const auto isActiveAndTouched = [this](const Sprite* arrow) {
-        return markOf<Arrow>(arrow) == Arrow::Active && isTouched(arrow);
-    };
     if (isTouched(saveTool)) {
         CallSound(kToolSound);
         ImageGenerate1();
@@ -110,15 +108,20 @@ void PlayArea_Fruit::TouchOnSprite() {
         paintMode = PaintMode::Eraser;
     } else if (isTouched(refreshTool)) {
         turnPage(0);
-    } else if (isActiveAndTouched(nextArrow)) {
+    } else if (canTurn(1) && isTouched(nextArrow)) {
         turnPage(1);
-    } else if (isActiveAndTouched(previousArrow)) {
+    } else if (canTurn(-1) && isTouched(previousArrow)) {
         turnPage(-1);
     } else {
         for (int number = 1; number <= std::ssize(pencils); ++number) {
             if (isTouched(pencils[number - 1])) return tapPencil(number);
         }
     }
+}
+
+bool PlayArea_Fruit::canTurn(int pages) const {
+    const int page = Level_Index_Pic + pages;
+    return page >= 1 && page <= kPageCount;
 }
 
 void PlayArea_Fruit::turnPage(int pages) {

@@ -20,6 +20,8 @@ private:
     // Shows the page of Level_Index_Pic, with the pencil of Color_Index slid out.
     void Next_Image_Call();
     void ShowAlert_Call();
+    // Whether there is a page that many pages on.
+    bool canTurn(int pages) const;
     void turnPage(int pages);
     void putPencilsBack();
     void tapPencil(int number);

@@ -55,7 +55,6 @@ private:
     void addPhone();
     Sprite* addToPhone(const std::string& picture, Vec2 position, float scale);
 
-    bool isRinging() const;
     void ring();
     void hangUp();
     void pressSetting(SettingsFanOut::Item item);
@@ -65,6 +64,7 @@ private:
     Sprite* hangUpButton = nullptr;
     std::optional<SettingsFanOut> fanOut;
     std::size_t ringToneIndex = 0;
+    bool isRinging = false;
 };
 
 }  // namespace tamblo

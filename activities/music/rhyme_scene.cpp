@@ -4,12 +4,6 @@
 #include "app/navigation.h"
 
 namespace tamblo {
-namespace {
-
-enum class ArrowMark { Enabled = 255, Disabled = 254 };
-
-}  // namespace
-
 void RhymeScene::setUp() {
     addBannerStrip("AddPannel.png");
     addBackground(thisRhyme.background);
@@ -30,10 +24,7 @@ void RhymeScene::setUp() {
 
 Sprite* RhymeScene::addArrow(const Arrow& arrow) {
     Sprite* sprite = placeSprite("Level_Screennext_button.png", arrow.design, 100);
-    if (!arrow.open) {
-        setMark(sprite, ArrowMark::Disabled);
-        sprite->setColor(kGrey);
-    }
+    if (!arrow.open) sprite->setColor(kGrey);
     return sprite;
 }
 
@@ -45,12 +36,12 @@ Label* RhymeScene::addLyrics(Node& parent, const std::string& text, const LyricS
 
 void RhymeScene::TouchOnSprite() {
     if (isBackButtonTouched()) return goHome();
-    if (isChosen(nextArrow)) return follow(thisRhyme.next);
-    if (isChosen(previousArrow)) follow(thisRhyme.previous);
+    if (isChosen(nextArrow, thisRhyme.next)) return follow(thisRhyme.next);
+    if (isChosen(previousArrow, thisRhyme.previous)) follow(thisRhyme.previous);
 }
 
-bool RhymeScene::isChosen(const Sprite* arrow) const {
-    return isTouched(arrow) && markOf<ArrowMark>(arrow) == ArrowMark::Enabled;
+bool RhymeScene::isChosen(const Sprite* sprite, const Arrow& arrow) const {
+    return arrow.open && isTouched(sprite);
 }
 
 void RhymeScene::follow(const Arrow& arrow) {

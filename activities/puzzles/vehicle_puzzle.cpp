@@ -1,34 +1,13 @@
 #include "activities/puzzles/vehicle_puzzle.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "activities/puzzles/vehicle_drive_off.h"
 #include "app/navigation.h"
 
 namespace tamblo {
 namespace {
-
-// A tray part is Waiting or Placed. Tray part 1 is also the stage marker: once it is placed, its
-// mark goes on to tell how far the puzzle has come.
-enum class TrayMark {
-    Waiting = 255,
-    Placed = 254,
-    SecondBatch = 253,
-    ThirdBatch = 252,
-    Complete = 251,
-};
-
-// While the stage marker has this mark, the parts up to `lastPartShown` have come to the tray.
-struct Stage {
-    TrayMark mark;
-    int lastPartShown;
-    TrayMark next;
-};
-constexpr Stage kStages[] = {
-    {TrayMark::Placed, 3, TrayMark::SecondBatch},
-    {TrayMark::SecondBatch, 6, TrayMark::ThirdBatch},
-    {TrayMark::ThirdBatch, 9, TrayMark::Complete},
-};
 
 struct TraySlot {
     Vec2 inTray;
@@ -50,8 +29,6 @@ constexpr int kDraggedZ = 5;
 constexpr int kHintZ = 10;
 
 Action riseTo(Vec2 position) { return sequence(delay(0.5f), moveTo(1, position)); }
-
-bool isPlaced(const Sprite* trayPart) { return markOf<TrayMark>(trayPart) != TrayMark::Waiting; }
 
 }  // namespace
 
@@ -78,6 +55,8 @@ void VehiclePuzzleScreen::Load_Vehicle() {
     silhouette = placeSprite(vehicle.silhouette, vehicle.rest - kLiftTravel);
     silhouette->runAction(riseTo(GetPositionMin(vehicle.rest)));
     for (int part = 1; part <= partCount(); ++part) addPart(part);
+    placedParts.assign(trayParts.size(), false);
+    partsOffered = std::min(kBatchSize, partCount());
 }
 
 void VehiclePuzzleScreen::addPart(int part) {
@@ -146,11 +125,11 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch& touch) {
     const int place = placeForDraggedPart();
     if (place == kNoPart) return sendBack();
 
-    Sprite* picked = trayPart(letGo());
+    const int picked = letGo();
     CallSound("puzzle_intersect.mp3");
     partTarget(place)->setVisible(true);
     partTarget(place)->setScale(partNumbered(place).filledScale);
-    setMark(picked, TrayMark::Placed);
+    placedParts[picked - 1] = true;
     Completed_Call();
 }
 
@@ -182,17 +161,15 @@ int VehiclePuzzleScreen::placeForDraggedPart() const {
 
 void VehiclePuzzleScreen::Completed_Call() {
     Help_Indicator();
-    Sprite* stageMarker = trayPart(1);
-    const auto* stage = std::ranges::find(kStages, markOf<TrayMark>(stageMarker), &Stage::mark);
-    if (stage == std::end(kStages)) return;
-    const int shown = std::min(stage->lastPartShown, partCount());
-    if (!std::all_of(trayParts.begin(), trayParts.begin() + shown, isPlaced)) return;
+    if (isFinished ||
+        !std::all_of(placedParts.begin(), placedParts.begin() + partsOffered, std::identity{}))
+        return;
 
-    if (shown < partCount()) {
-        setMark(stageMarker, stage->next);
-        showBatch(shown + 1);
+    if (partsOffered < partCount()) {
+        showBatch(partsOffered + 1);
+        partsOffered = std::min(partsOffered + kBatchSize, partCount());
     } else {
-        setMark(stageMarker, TrayMark::Complete);
+        isFinished = true;
         celebrate();
     }
 }

@@ -48,6 +48,11 @@ private:
     Sprite* liftTop = nullptr;
     Sprite* silhouette = nullptr;
     std::vector<Sprite*> trayParts;
+    // Whether each tray part has found a place, which need not be its own.
+    std::vector<bool> placedParts;
+    // The parts that have come to the tray so far. The next batch comes once all are placed.
+    int partsOffered = 0;
+    bool isFinished = false;
     // Hidden while its place is free; shown, it is the placed part.
     std::vector<Sprite*> partTargets;
     // The child drags a copy of a tray part, by its number. The copy's own box is judged.

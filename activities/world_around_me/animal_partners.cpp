@@ -53,14 +53,14 @@ Sprite* world_around_me_wild_animal::addGrassMarker() {
 void world_around_me_wild_animal::Position_Call() {
     const int order = orders.pickBelow(kOrderCount);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Pair& pair = pairs[i];
+        Pair& pair = pairs[i];
         if (order != kAsBefore)
             pair.partner->setPosition(kPartnerPlaces[order == kCrossed ? 1 - i : i]);
         pair.target->setPosition(pair.partner->position());
         // The next button comes before the last round's bows are over.
         pair.animal->stopAllActions();
         pair.animal->setPosition(kAnimalPlaces[i]);
-        setMark(pair.animal, Mark::Available);
+        pair.state = State::Waiting;
     }
     Load_Call_Animal();
 }
@@ -79,8 +79,8 @@ void world_around_me_wild_animal::onTap() {
     if (drag.isHolding()) return;
     for (Pair& pair : pairs) {
         if (!isTouched(pair.animal)) continue;
-        if (markOf(pair.animal) == Mark::Available) return pickUp(pair);
-        if (markOf(pair.animal) == Mark::RoundDone) return Animal_Name_Voice_Call(pair);
+        if (pair.state == State::Waiting) return pickUp(pair);
+        if (pair.state == State::RoundDone) return Animal_Name_Voice_Call(pair);
     }
 }
 
@@ -88,7 +88,7 @@ void world_around_me_wild_animal::pickUp(Pair& pair) {
     // A bare tap places nothing, although the marker could still stand where the last drag ended,
     // on this animal's partner: the drag parks it until the finger moves.
     drag.take(touchFinger, &pair, pair.animal);
-    setMark(pair.animal, Mark::Touched);
+    pair.state = State::Held;
     CallSound("item_selection.mp3");
 }
 
@@ -97,9 +97,9 @@ void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) { drag.foll
 void world_around_me_wild_animal::onTouchesEnded(const Touch& touch) {
     if (!drag.isHeldBy(touch)) return;
     if (!drag.reaches(*drag.item()->target)) return sendHome();
-    const Pair* dropped = drag.letGo();
+    Pair* dropped = drag.letGo();
     dropped->animal->setPosition(dropped->target->position());
-    setMark(dropped->animal, Mark::Joined);
+    dropped->state = State::Joined;
     dropped->partner->setVisible(false);
     Completed_Call();
     RandomSoundCall();
@@ -110,14 +110,14 @@ void world_around_me_wild_animal::onTouchesCancelled(const Touch& touch) {
     if (drag.isHeldBy(touch)) sendHome();
 }
 
-void world_around_me_wild_animal::sendHome() { setMark(drag.sendHome()->animal, Mark::Available); }
+void world_around_me_wild_animal::sendHome() { drag.sendHome()->state = State::Waiting; }
 
 void world_around_me_wild_animal::Completed_Call() {
-    const auto isPlaced = [](const Pair& pair) { return markOf(pair.animal) == Mark::Joined; };
-    if (!std::ranges::all_of(pairs, isPlaced)) return;
+    const auto isJoined = [](const Pair& pair) { return pair.state == State::Joined; };
+    if (!std::ranges::all_of(pairs, isJoined)) return;
 
     TouchEnable(false);
-    for (const Pair& pair : pairs) setMark(pair.animal, Mark::RoundDone);
+    for (Pair& pair : pairs) pair.state = State::RoundDone;
     pairs[0].animal->runAction(stepForward(0.8f, {322, 293}));
     pairs[0].animal->runAction(sequence(delay(2), repeat(4, bow())));
     pairs[1].animal->runAction(sequence(stepForward(0.6f, {622, 293}), touchOn()));

@@ -10,12 +10,16 @@ namespace tamblo {
 
 class world_around_me_wild_animal final : public AroundMeActivity {
 private:
+    // Once the round is done, a tap on an animal says its name.
+    enum class State { Waiting, Held, Joined, RoundDone };
+
     struct Pair {
         Sprite* animal = nullptr;
         Sprite* partner = nullptr;
         // Unseen, on the partner. A drop counts where the drag marker meets it.
         Sprite* target = nullptr;
         int number = 0;  // in the names of the animal's pictures and voice
+        State state = State::Waiting;
     };
 
     void setUp() override;

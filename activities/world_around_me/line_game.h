@@ -10,9 +10,10 @@ namespace tamblo {
 class LineGame : public AroundMeActivity {
 protected:
     struct Pair {
-        Sprite* left;  // carries the pair's mark
+        Sprite* left;
         Sprite* right;
         LineNode* line;
+        bool isJoined = false;
     };
 
     // Both pictures are children of one board, and the line goes under them.
@@ -32,13 +33,13 @@ private:
     void onTouchesEnded(const Touch& touch) final;
     // A touch that the platform gives up draws nothing further and leaves no line behind.
     void onTouchesCancelled(const Touch& touch) final;
-    void drawLine(const Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger);
+    void drawLine(Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger);
     bool joins(const Pair& pair, Vec2 finger) const;
     void Completed_Call();
 
     std::vector<Pair> pairList;
     // The pair whose line is being drawn.
-    const Pair* drawing = nullptr;
+    Pair* drawing = nullptr;
 };
 
 }  // namespace tamblo

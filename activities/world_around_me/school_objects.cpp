@@ -31,6 +31,7 @@ void Choose_Only_School_Ojbect::setUp() {
 
 void Choose_Only_School_Ojbect::Load_Call(Sprite& frame) {
     for (const Vec2 spot : kSpots) objects.push_back(frame.addSprite(numbered(kPictures, 1), spot));
+    tappedObjects.assign(objects.size(), false);
     Position_Call_1_7();
     Load_Call_SchoolObj();
     Load_Call_NotSchoolObj();
@@ -60,10 +61,12 @@ void Choose_Only_School_Ojbect::onTap() {
     if (celebrating) return;
     const auto tapped =
         std::ranges::find_if(objects, [this](const Sprite* object) { return isTouched(object); });
-    if (tapped == objects.end() || markOf(*tapped) != Mark::Available) return;
+    if (tapped == objects.end()) return;
+    const auto index = tapped - objects.begin();
+    if (tappedObjects[index]) return;
 
-    setMark(*tapped, Mark::Touched);
-    if (tapped - objects.begin() < kSchoolObjectsInRound) {
+    tappedObjects[index] = true;
+    if (index < kSchoolObjectsInRound) {
         found(**tapped);
     } else {
         crossOut(**tapped);
@@ -85,10 +88,8 @@ void Choose_Only_School_Ojbect::Completed_Call() {
 }
 
 void Choose_Only_School_Ojbect::Completed_Call_1() {
-    for (Sprite* object : objects) {
-        object->removeAllChildren();
-        setMark(object, Mark::Available);
-    }
+    for (Sprite* object : objects) object->removeAllChildren();
+    tappedObjects.assign(objects.size(), false);
     foundCount = 0;
     celebrating = false;
     Position_Call_1_7();

@@ -21,6 +21,8 @@ private:
 
     // The school objects come first.
     std::vector<Sprite*> objects;
+    // Whether each object has been tapped this round, and so takes no more taps.
+    std::vector<bool> tappedObjects;
     int foundCount = 0;
     bool celebrating = false;
     NoRepeatPick spots{7};
