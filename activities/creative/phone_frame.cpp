@@ -24,8 +24,8 @@ bool isTablet(Size window) { return window.height == 768 || window.height == 153
 
 }  // namespace
 
-void PhoneFrame::CallSound(const std::string& file) {
-    if (IsSoundOn == 1) ActivityScene::CallSound(file);
+void PhoneFrame::playSound(const std::string& file) {
+    if (IsSoundOn == 1) ActivityScene::playSound(file);
 }
 
 void PhoneFrame::setUp() {
@@ -116,8 +116,8 @@ void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
 
     switch (item) {
         case Settings:
-            CallSound(kSettingsClick);
-            fanOut->MenuAnimation();
+            playSound(kSettingsClick);
+            fanOut->openOrClose();
             break;
         case Home:
             stopRingBeforeLeaving();
@@ -131,12 +131,12 @@ void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
             break;
         case Rate:
             dipTo(0.92f);
-            CallSound(kSettingsClick);
+            playSound(kSettingsClick);
             InterfaceJNI::RateGame();
             break;
         case Share:
             dipTo(0.92f);
-            CallSound(kSettingsClick);
+            playSound(kSettingsClick);
             InterfaceJNI::Share();
             break;
     }

@@ -14,7 +14,7 @@ namespace tamblo {
 class PhoneFrame : public ActivityScene {
 public:
     // Heard only while IsSoundOn is 1.
-    void CallSound(const std::string& file) override;
+    void playSound(const std::string& file) override;
 
 protected:
     struct Style {

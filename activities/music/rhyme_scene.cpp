@@ -34,7 +34,7 @@ Label* RhymeScene::addLyrics(Node& parent, const std::string& text, const LyricS
     return parent.addChild(std::move(label), style.position, 10);
 }
 
-void RhymeScene::TouchOnSprite() {
+void RhymeScene::handleTap() {
     if (isBackButtonTouched()) return goHome();
     if (isChosen(nextArrow, thisRhyme.next)) return follow(thisRhyme.next);
     if (isChosen(previousArrow, thisRhyme.previous)) follow(thisRhyme.previous);
@@ -51,9 +51,9 @@ void RhymeScene::follow(const Arrow& arrow) {
 
 void RhymeScene::goHome() {
     audio().stopAllEffects();
-    if (thisRhyme.homeClick == HomeClick::BeforeMusic) CallSound("next.mp3");
+    if (thisRhyme.homeClick == HomeClick::BeforeMusic) playSound("next.mp3");
     restartMainMusicIfWanted();
-    if (thisRhyme.homeClick == HomeClick::AfterMusic) CallSound("next.mp3");
+    if (thisRhyme.homeClick == HomeClick::AfterMusic) playSound("next.mp3");
     goToHubAfterInterstitial();
 }
 

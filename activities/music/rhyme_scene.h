@@ -37,7 +37,7 @@ protected:
 
 private:
     void setUp() final;
-    void TouchOnSprite() final;
+    void handleTap() final;
     void onBackKey() final;
 
     Sprite* addArrow(const Arrow& arrow);

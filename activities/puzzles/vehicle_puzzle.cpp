@@ -44,16 +44,16 @@ void VehiclePuzzleScreen::setUp() {
     liftTop = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
 
     carryWith(drag);
-    Load_Vehicle();
+    bringVehicleUp();
     restartMainMusicIfWanted();
 }
 
-void VehiclePuzzleScreen::Load_Vehicle() {
-    TouchEnable(false);
-    liftTop->runAction(sequence(riseTo(GetPositionMin(kLiftDown + kLiftTravel)),
-                                call([this] { Help_Indicator(); }), touchOn()));
+void VehiclePuzzleScreen::bringVehicleUp() {
+    setTouchEnabled(false);
+    liftTop->runAction(sequence(riseTo(inWindow(kLiftDown + kLiftTravel)),
+                                call([this] { showHint(); }), touchOn()));
     silhouette = placeSprite(vehicle.silhouette, vehicle.rest - kLiftTravel);
-    silhouette->runAction(riseTo(GetPositionMin(vehicle.rest)));
+    silhouette->runAction(riseTo(inWindow(vehicle.rest)));
     for (int part = 1; part <= partCount(); ++part) addPart(part);
     placedParts.assign(trayParts.size(), false);
     partsOffered = std::min(kBatchSize, partCount());
@@ -77,7 +77,7 @@ void VehiclePuzzleScreen::addPart(int part) {
 }
 
 // A hand shows the first part's way for as long as that part waits in the tray.
-void VehiclePuzzleScreen::Help_Indicator() {
+void VehiclePuzzleScreen::showHint() {
     if (!trayPart(1)->isVisible()) return;
     if (hintGhost) hintGhost->removeFromParent();
 
@@ -90,7 +90,7 @@ void VehiclePuzzleScreen::Help_Indicator() {
                                hide(), moveTo(0.01f, start), delay(0.65f))));
 }
 
-void VehiclePuzzleScreen::TouchOnSprite() {
+void VehiclePuzzleScreen::handleTap() {
     if (isBackButtonTouched()) {
         restartMainMusicIfWanted();
         interruptWith("next.mp3");
@@ -111,7 +111,7 @@ void VehiclePuzzleScreen::stopHint() {
 
 void VehiclePuzzleScreen::pickUp(int part) {
     stopHint();
-    CallSound("part_put_sound.mp3");
+    playSound("part_put_sound.mp3");
     trayPart(part)->setVisible(false);
     const Vec2 start = traySlotOf(part).dragStartPoint;
     drag.take(touchFinger, part,
@@ -126,11 +126,11 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch& touch) {
     if (place == kNoPart) return sendBack();
 
     const int picked = letGo();
-    CallSound("puzzle_intersect.mp3");
+    playSound("puzzle_intersect.mp3");
     partTarget(place)->setVisible(true);
     partTarget(place)->setScale(partNumbered(place).filledScale);
     placedParts[picked - 1] = true;
-    Completed_Call();
+    moveOnIfBatchPlaced();
 }
 
 // A touch that the platform gives up is a miss, wherever the part is.
@@ -146,7 +146,7 @@ int VehiclePuzzleScreen::letGo() {
 
 void VehiclePuzzleScreen::sendBack() {
     trayPart(letGo())->setVisible(true);
-    Help_Indicator();
+    showHint();
 }
 
 int VehiclePuzzleScreen::placeForDraggedPart() const {
@@ -159,8 +159,8 @@ int VehiclePuzzleScreen::placeForDraggedPart() const {
     return kNoPart;
 }
 
-void VehiclePuzzleScreen::Completed_Call() {
-    Help_Indicator();
+void VehiclePuzzleScreen::moveOnIfBatchPlaced() {
+    showHint();
     if (isFinished ||
         !std::all_of(placedParts.begin(), placedParts.begin() + partsOffered, std::identity{}))
         return;
@@ -183,20 +183,19 @@ void VehiclePuzzleScreen::showBatch(int first) {
 
 void VehiclePuzzleScreen::celebrate() {
     if (vehicle.losesSilhouetteAtOnce) silhouette->setOpacity(0);
-    CallSound(kCheer);
-    CallPartical(silhouette->position(), "star2.plist");
-    partTarget(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
+    playSound(kCheer);
+    burstAt(silhouette->position(), "star2.plist");
+    partTarget(1)->runAction(sequence(delay(1.5f), call([this] { driveVehicleOff(); })));
 }
 
-void VehiclePuzzleScreen::Animation_Call() {
+void VehiclePuzzleScreen::driveVehicleOff() {
     partsTray->setVisible(false);
-    liftTop->runAction(moveTo(kSinkSeconds, GetPositionMin(kLiftDown)));
+    liftTop->runAction(moveTo(kSinkSeconds, inWindow(kLiftDown)));
     silhouette->setOpacity(0);
-    driveOff(*this, vehicle.number, *silhouette, partTargets,
-             call([this] { Next_Vehicle_Call(); }));
+    driveOff(*this, vehicle.number, *silhouette, partTargets, call([this] { openNextVehicle(); }));
 }
 
-void VehiclePuzzleScreen::Next_Vehicle_Call() {
+void VehiclePuzzleScreen::openNextVehicle() {
     PuzzleVehicle_Index = vehicle.next;
     SceneManager::OnVehiclePuzzleScreen();
 }

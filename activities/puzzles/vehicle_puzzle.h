@@ -14,15 +14,15 @@ private:
     static constexpr int kNoPart = -1;
 
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
-    void Load_Vehicle();
+    void bringVehicleUp();
     void addPart(int part);
-    void Help_Indicator();
+    void showHint();
     void stopHint();
     void pickUp(int part);
     // The free place that takes the dragged part where it now is, or kNoPart.
@@ -31,11 +31,11 @@ private:
     int letGo();
     // Brings the dragged part back to the tray.
     void sendBack();
-    void Completed_Call();
+    void moveOnIfBatchPlaced();
     void showBatch(int first);
     void celebrate();
-    void Animation_Call();
-    void Next_Vehicle_Call();
+    void driveVehicleOff();
+    void openNextVehicle();
 
     // Parts are numbered from 1.
     int partCount() const { return static_cast<int>(vehicle.parts.size()); }

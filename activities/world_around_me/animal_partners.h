@@ -25,8 +25,8 @@ private:
     void setUp() override;
     // A drop counts where two of these meet, so how near it must land does not hang on the animals.
     Sprite* addGrassMarker();
-    void Position_Call();
-    void Load_Call_Animal();
+    void setUpRound();
+    void drawAnimals();
 
     void onTap() override;
     void onTouchesMoved(const Touch& touch) override;
@@ -34,8 +34,8 @@ private:
     void onTouchesCancelled(const Touch& touch) override;
     void pickUp(Pair& pair);
     void sendHome();
-    void Animal_Name_Voice_Call(const Pair& pair);
-    void Completed_Call();
+    void sayName(const Pair& pair);
+    void finishRoundIfJoined();
     void startNextRound();
 
     Sprite* board = nullptr;

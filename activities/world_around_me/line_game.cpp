@@ -14,7 +14,7 @@ void LineGame::addPair(Sprite* left, Sprite* right) {
     pairList.push_back({left, right, left->parent()->addChild(LineNode::create(), 1)});
 }
 
-void LineGame::Load_Call() {
+void LineGame::startRound() {
     deal();
     std::vector<Node*> pictures;
     for (Pair& pair : pairList) {
@@ -54,20 +54,20 @@ void LineGame::onTouchesEnded(const Touch& touch) {
 
     onJoined(*drawn);
     drawn->isJoined = true;
-    RandomSoundCall();
+    sayPraise();
 
     if (!std::ranges::all_of(pairList, &Pair::isJoined)) return;
-    TouchEnable(false);
-    celebrateWithRibbons([this] { Completed_Call(); });
+    setTouchEnabled(false);
+    celebrateWithRibbons([this] { startNextRound(); });
 }
 
 void LineGame::onTouchesCancelled(const Touch&) {
     if (const Pair* drawn = std::exchange(drawing, nullptr)) drawn->line->clear();
 }
 
-void LineGame::Completed_Call() {
+void LineGame::startNextRound() {
     for (const Pair& pair : pairList) pair.line->clear();
-    runAction(sequence(delay(0), call([this] { Load_Call(); })));
+    runAction(sequence(delay(0), call([this] { startRound(); })));
 }
 
 }  // namespace tamblo

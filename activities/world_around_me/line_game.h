@@ -20,7 +20,7 @@ protected:
     void addPair(Sprite* left, Sprite* right);
     const std::vector<Pair>& pairs() const { return pairList; }
     // Starts a round.
-    void Load_Call();
+    void startRound();
 
 private:
     // Gives the pairs their pictures and their places for a round.
@@ -35,7 +35,7 @@ private:
     void onTouchesCancelled(const Touch& touch) final;
     void drawLine(Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger);
     bool joins(const Pair& pair, Vec2 finger) const;
-    void Completed_Call();
+    void startNextRound();
 
     std::vector<Pair> pairList;
     // The pair whose line is being drawn.

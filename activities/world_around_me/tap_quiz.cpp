@@ -28,17 +28,17 @@ void TapQuiz::onTap() {
     if (tapped == choices.end()) return;
 
     Node& picture = *tapped->picture;
-    TouchEnable(false);
+    setTouchEnabled(false);
     tapped->isTapped = true;
     if (&picture != &answer()) return crossOut(picture, touchOn());
 
-    picture.runAction(sequence(pulse(0.2f, 0.9f, 1), call([this] { Completed_Call(); })));
+    picture.runAction(sequence(pulse(0.2f, 0.9f, 1), call([this] { dealNextRoundSoon(); })));
     addTick(picture);
-    RandomSoundCall();
+    sayPraise();
 }
 
-void TapQuiz::Completed_Call() {
-    runAction(sequence(delay(0.5f), call([this] { Load_Call(); })));
+void TapQuiz::dealNextRoundSoon() {
+    runAction(sequence(delay(0.5f), call([this] { dealRound(); })));
 }
 
 }  // namespace tamblo

@@ -23,10 +23,10 @@ private:
     };
 
     // Deals a round and presents it.
-    virtual void Load_Call() = 0;
+    virtual void dealRound() = 0;
 
     void onTap() final;
-    void Completed_Call();
+    void dealNextRoundSoon();
 
     // The answer comes first.
     std::vector<Choice> choices;
