@@ -11,15 +11,11 @@ namespace {
 constexpr const char* kLaunchedBeforeKey = "LoadFrittime";
 
 void setGlobalsForLaunch() {
-    Puzzle_Index = 6;
-    PuzzleVehicle_Index = 9;
-    IsSoundOn = 1;
-    Level_Index = 1;
-    Level_Index_Pic = 1;
-    Color_Index = 1;
-    DressUp_Index = 1;
-    FitstTimeLoad = 0;
-    Scroll_Index_Level = 0;
+#define TAMBLO_SET_GLOBAL(Name, value) Name = value;
+#define TAMBLO_LEAVE_GLOBAL(Name)
+    TAMBLO_GLOBALS(TAMBLO_SET_GLOBAL, TAMBLO_LEAVE_GLOBAL)
+#undef TAMBLO_LEAVE_GLOBAL
+#undef TAMBLO_SET_GLOBAL
 }
 
 // On the first launch ever, writes that the game has been launched and that the music is wanted,

@@ -80,15 +80,15 @@ void LevelScreenScrollView::addIcons(ScrollView& list) {
     const float across = std::max(2.25f - stretch, 1.25f * scaleMin / scaleX);
     for (int icon = 1; icon <= std::ssize(kIcons); ++icon) {
         auto button = Button::create(numbered("Level_Screen_icon_%d.png", icon),
-                                     [this, icon] { onScrollViewAction_Main(icon); });
+                                     [this, icon] { openIcon(icon); });
         button->setScale(across, 1.25f);
         list.inner().addChild(std::move(button), placeOf(icon));
     }
 }
 
-void LevelScreenScrollView::onScrollViewAction_Main(int icon) {
+void LevelScreenScrollView::openIcon(int icon) {
     const Icon& tapped = kIcons[icon - 1];
-    CallSound("LevelIcon.mp3");
+    playSound("LevelIcon.mp3");
     if (tapped.halfOnReturn != kAsBefore) Scroll_Index_Level = tapped.halfOnReturn;
     tapped.open();
 }

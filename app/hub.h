@@ -17,7 +17,7 @@ public:
 private:
     void setUp() override;
     void addIcons(ScrollView& list);
-    void onScrollViewAction_Main(int icon);
+    void openIcon(int icon);
 };
 
 }  // namespace tamblo

@@ -46,38 +46,37 @@ const Touch& ActivityScene::touchThatCounts(std::span<const Touch> touches) cons
     return touches.front();
 }
 
-Vec2 ActivityScene::GetPositionMinCompress(Vec2 design) const {
+Vec2 ActivityScene::inWindowCentred(Vec2 design) const {
     return design * scaleMin + Vec2{(scaleX - scaleMin) * kDesignCentre.x, 0};
 }
 
 Sprite* ActivityScene::placeSprite(const std::string& picture, Vec2 design, int z, float scale) {
-    Sprite* sprite = addSprite(picture, GetPositionMin(design), z);
+    Sprite* sprite = addSprite(picture, inWindow(design), z);
     sprite->setScale(scale * scaleMin);
     return sprite;
 }
 
 Sprite* ActivityScene::placeStretched(const std::string& picture, Vec2 design, int z) {
-    Sprite* sprite = addSprite(picture, GetPositionMin(design), z);
+    Sprite* sprite = addSprite(picture, inWindow(design), z);
     sprite->setScale(scaleX, scaleY);
     return sprite;
 }
 
 void ActivityScene::interruptWith(const std::string& file) {
     audio().stopAllEffects();
-    CallSound(file);
+    playSound(file);
 }
 
 Action ActivityScene::touchOn() {
-    return call([this] { TouchEnable(true); });
+    return call([this] { setTouchEnabled(true); });
 }
 
 Action ActivityScene::sound(std::string file) {
-    return call([this, file = std::move(file)] { CallSound(file); });
+    return call([this, file = std::move(file)] { playSound(file); });
 }
 
 Action ActivityScene::burst(Vec2 design, std::string file) {
-    return call(
-        [this, design, file = std::move(file)] { CallPartical(GetPositionMin(design), file); });
+    return call([this, design, file = std::move(file)] { burstAt(inWindow(design), file); });
 }
 
 Sprite* ActivityScene::addBackButton(Vec2 design, int z) {
@@ -87,14 +86,14 @@ Sprite* ActivityScene::addBackButton(Vec2 design, int z) {
 
 bool ActivityScene::leaveByBackButton(const std::function<void()>& leave) {
     if (!isBackButtonTouched()) return false;
-    CallSound("next.mp3");
+    playSound("next.mp3");
     leave();
     return true;
 }
 
 void ActivityScene::popIn(const std::vector<Node*>& pictures, const PopInStyle& style) {
     constexpr float kStepSeconds = 0.25f;
-    TouchEnable(false);
+    setTouchEnabled(false);
     for (Node* picture : pictures) {
         const bool isLast = picture == pictures.back();
         std::vector<Action> steps{delay(style.wait)};
@@ -115,7 +114,7 @@ void ActivityScene::celebrateWithRibbons(std::function<void()> nextRound) {
 }
 
 void ActivityScene::celebrateDone(const Action& tail) {
-    CallSound("done.mp3");
+    playSound("done.mp3");
     runAction(sequence(delay(0.55f), sound(kCheer), burst({268, 620}, kRibbons),
                        burst({868, 620}, kRibbons), tail));
 }

@@ -5,7 +5,6 @@
 
 #include "common/background_music.h"
 #include "common/drag.h"
-#include "common/mark.h"
 #include "common/motions.h"
 #include "common/no_repeat_pick.h"
 #include "common/numbered.h"
@@ -54,9 +53,9 @@ public:
     const float scaleMin = scaleX < scaleY ? scaleX : scaleY;
 
     // A design point in the window, scaled along each axis.
-    Vec2 GetPositionMin(Vec2 design) const { return {design.x * scaleX, design.y * scaleY}; }
+    Vec2 inWindow(Vec2 design) const { return {design.x * scaleX, design.y * scaleY}; }
     // A design point in the window, keeping the design's proportions and centred from side to side.
-    Vec2 GetPositionMinCompress(Vec2 design) const;
+    Vec2 inWindowCentred(Vec2 design) const;
 
     // Adds a sprite at a design point, at `scale` times scaleMin.
     Sprite* placeSprite(const std::string& picture, Vec2 design, int z = 0, float scale = 1);
@@ -64,14 +63,12 @@ public:
     Sprite* placeStretched(const std::string& picture, Vec2 design, int z = 0);
 
     // The Back key works whatever this says.
-    void TouchEnable(bool enabled) { touchListener().enabled = enabled; }
-    virtual void CallSound(const std::string& file) { audio().playEffect(file); }
+    void setTouchEnabled(bool enabled) { touchListener().enabled = enabled; }
+    virtual void playSound(const std::string& file) { audio().playEffect(file); }
     // Stops all effects, and then plays this one.
     void interruptWith(const std::string& file);
     // A burst in the scene's `burstStyle`, at a point of the window.
-    void CallPartical(Vec2 point, const std::string& file) {
-        addBurst(*this, point, file, burstStyle);
-    }
+    void burstAt(Vec2 point, const std::string& file) { addBurst(*this, point, file, burstStyle); }
 
     // Steps of a timeline. The burst's point is a design point.
     Action touchOn();
@@ -84,13 +81,13 @@ protected:
 
     // Only the first touch of an event counts, but for the finger that holds a picture of the drag
     // named by `carryWith`. The layer's coordinates are the window's.
-    virtual void onTouchesBegan(const Touch&) { TouchOnSprite(); }
+    virtual void onTouchesBegan(const Touch&) { handleTap(); }
     virtual void onTouchesMoved(const Touch&) {}
     virtual void onTouchesEnded(const Touch&) {}
     // When the platform gives a finger up, as the game goes to the background.
     virtual void onTouchesCancelled(const Touch&) {}
     // The hit tests of a tap, against `touchPoint`.
-    virtual void TouchOnSprite() {}
+    virtual void handleTap() {}
     virtual void onBackKey() {}
 
     // Whether `touchPoint` lies in the node's box, wherever in the tree it hangs, hidden or not.

@@ -25,7 +25,7 @@ void restartMainMusicIfWanted() {
     playMainMusicIfWanted();
 }
 
-void SoundCheck(Sprite& soundButton) {
+void showSoundSetting(Sprite& soundButton) {
     soundButton.setPicture(isMusicWanted() ? "Menu_Button_settings_soundon.png"
                                            : "Menu_Button_settings_soundoff.png");
 }
@@ -34,7 +34,7 @@ void toggleSound(Sprite& soundButton) {
     audio().stopAllEffects();
     setMusicWanted(!isMusicWanted());
     settings().flush();
-    SoundCheck(soundButton);
+    showSoundSetting(soundButton);
 
     if (!isMusicWanted()) return audio().pauseMusic();
     playMainMusic();

@@ -13,7 +13,7 @@ void playMainMusicIfWanted();
 void restartMainMusicIfWanted();
 
 // Gives a sound button the picture that matches the setting.
-void SoundCheck(Sprite& soundButton);
+void showSoundSetting(Sprite& soundButton);
 // What a tap on a sound button does, apart from the scene's own pulse and click.
 void toggleSound(Sprite& soundButton);
 

@@ -19,7 +19,7 @@ SettingsFanOut::SettingsFanOut(ActivityScene& scene, Vec2 base, Vec2 step)
     : owner(scene), fanOutBase(base), fanOutStep(step) {
     for (int i = 0; i <= kOutermost; ++i)
         buttons[i] = scene.placeSprite(kPictures[i], base, i == 0 ? 1001 : 1000);
-    SoundCheck(button(Item::Sound));
+    showSoundSetting(button(Item::Sound));
 }
 
 std::optional<SettingsFanOut::Item> SettingsFanOut::itemAt(Vec2 point, const Order& order) const {
@@ -29,8 +29,8 @@ std::optional<SettingsFanOut::Item> SettingsFanOut::itemAt(Vec2 point, const Ord
     return std::nullopt;
 }
 
-void SettingsFanOut::MenuAnimation() {
-    owner.TouchEnable(false);
+void SettingsFanOut::openOrClose() {
+    owner.setTouchEnabled(false);
     fanOutOpen = !fanOutOpen;
     if (fanOutOpen)
         button(Item::Settings).runAction(pulse(0.15f, 0.85f * owner.scaleMin, owner.scaleMin));
@@ -43,7 +43,7 @@ void SettingsFanOut::MenuAnimation() {
 }
 
 Vec2 SettingsFanOut::station(int index) const {
-    return owner.GetPositionMin(fanOutBase + fanOutStep * static_cast<float>(index));
+    return owner.inWindow(fanOutBase + fanOutStep * static_cast<float>(index));
 }
 
 std::vector<Action> SettingsFanOut::wayOut(int index) const {

@@ -25,7 +25,7 @@ public:
     // The first button in that order whose box holds the point.
     std::optional<Item> itemAt(Vec2 point, const Order& order = kFromTheBase) const;
     // Opens the fan or closes it. The scene's touch is off while it moves.
-    void MenuAnimation();
+    void openOrClose();
 
 private:
     Vec2 station(int index) const;

@@ -31,7 +31,7 @@ void BalloonGame::addBalloons(int count, std::span<const Slot> slots) {
         balloons.push_back({
             .body = placeSprite(numbered("Balloon_%d.png", look.colour), start, 0, kBalloonScale),
             .sign = placeSprite(look.sign, start, 0, look.signScale),
-            .landing = GetPositionMin(slot.landing),
+            .landing = inWindow(slot.landing),
         });
     }
     for (int number = 1; number <= slotCount; ++number) descend(number);
@@ -42,11 +42,11 @@ void BalloonGame::descend(int number) {
     const Action descent =
         sequence(delay(waitBeforeDescent(number)), moveTo(2, landing),
                  moveTo(0.3f, landing + Vec2{0, kBounce * scaleY}), moveTo(2, landing));
-    body->runAction(sequence(descent, call([this, number] { Balloon_Call(number); })));
+    body->runAction(sequence(descent, call([this, number] { startHovering(number); })));
     sign->runAction(descent);
 }
 
-void BalloonGame::Balloon_Call(int number) {
+void BalloonGame::startHovering(int number) {
     const auto& [body, sign, landing] = balloon(number);
     const Action hover = hovering(number, landing, {scaleX, scaleY});
     body->runAction(hover);
@@ -54,7 +54,7 @@ void BalloonGame::Balloon_Call(int number) {
     body->runAction(spinning(spinOf(number)));
 }
 
-void BalloonGame::TouchOnSprite() {
+void BalloonGame::handleTap() {
     if (isBackButtonTouched()) return onBackButton();
 
     // The first balloon still there is the right one, and it wins where balloons overlap.
@@ -62,7 +62,7 @@ void BalloonGame::TouchOnSprite() {
     for (int number = 1; number <= balloonCount(); ++number) {
         const Sprite* body = balloon(number).body;
         if (!body->isVisible()) continue;
-        if (isTouched(body)) return isNext ? pop(number) : CallSound("C_sound1.mp3");
+        if (isTouched(body)) return isNext ? pop(number) : playSound("C_sound1.mp3");
         isNext = false;
     }
 }
@@ -74,20 +74,20 @@ void BalloonGame::pop(int number) {
     popped.body->stopAllActions();
     lastPopPoint = popped.body->position();
     Level_Index = number;
-    Letter_Show_Call();
+    showPop();
 
-    Action sounds = sequence(delay(0), call([this] { Letter_Show_Call1(); }), sayName(number));
+    Action sounds = sequence(delay(0), call([this] { playBang(); }), sayName(number));
     if (number == balloonCount())
-        sounds = sequence(sounds, delay(1), call([this] { Completed_Call(); }));
+        sounds = sequence(sounds, delay(1), call([this] { afterLastBalloon(); }));
     runAction(sounds);
-    CallSound("button_general.mp3");
+    playSound("button_general.mp3");
 
     popped.body->setVisible(false);
     if (number + slotCount <= balloonCount()) descend(number + slotCount);
 }
 
-void BalloonGame::Letter_Show_Call() {
-    CallPartical(lastPopPoint, "Balloon1.plist");
+void BalloonGame::showPop() {
+    burstAt(lastPopPoint, "Balloon1.plist");
     showPopped(Level_Index);
 }
 

@@ -40,7 +40,7 @@ protected:
     virtual void showPopped(int number) = 0;
     // The steps that follow the bang and speak the balloon's number or letter.
     virtual Action sayName(int number) = 0;
-    virtual void Completed_Call() = 0;
+    virtual void afterLastBalloon() = 0;
     virtual void onBackButton() = 0;
 
 private:
@@ -51,12 +51,12 @@ private:
         Vec2 landing;
     };
 
-    void TouchOnSprite() final;
+    void handleTap() final;
     void descend(int number);
-    void Balloon_Call(int number);
+    void startHovering(int number);
     void pop(int number);
-    void Letter_Show_Call();
-    void Letter_Show_Call1() { CallSound("bomb.mp3"); }
+    void showPop();
+    void playBang() { playSound("bomb.mp3"); }
 
     Balloon& balloon(int number) { return balloons[static_cast<std::size_t>(number - 1)]; }
     int balloonCount() const { return static_cast<int>(balloons.size()); }

@@ -67,7 +67,7 @@ void Tapping_Object::showPopped(int number) {
     const float middle = static_cast<float>(number + 1) / 2;
     for (int letter = 1; letter <= number; ++letter) {
         const Vec2 offset{kRowSpacing * (static_cast<float>(letter) - middle), 0};
-        signOf(letter).setPosition(GetPositionMin(kRowCentre + offset));
+        signOf(letter).setPosition(inWindow(kRowCentre + offset));
     }
     signOf(number).setScale(kRowScale * scaleMin);
 }
@@ -75,7 +75,7 @@ void Tapping_Object::showPopped(int number) {
 Action Tapping_Object::sayName(int number) { return sound(numbered("Alphabet_%d.mp3", number)); }
 
 void Tapping_Object::onBackButton() {
-    CallSound("next.mp3");
+    playSound("next.mp3");
     goToHubAfterInterstitial();
 }
 

@@ -13,7 +13,7 @@ private:
     float waitBeforeDescent(int number) const override;
     void showPopped(int number) override;
     Action sayName(int number) override;
-    void Completed_Call() override { celebrateDone(); }
+    void afterLastBalloon() override { celebrateDone(); }
     void onBackButton() override;
     void onBackKey() override;
 };

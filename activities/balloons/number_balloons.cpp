@@ -40,7 +40,7 @@ void Tapping_Number::setUp() {
     addBackground("BackGround_13.png");
     // It grows to the left, so the newest numbers stay in view.
     poppedNumbers = addChild(Label::create("", {"ArialRoundedMTStd-ExtraBold.otf", 60}, kBlue),
-                             GetPositionMin({1000, 450}));
+                             inWindow({1000, 450}));
     poppedNumbers->setAnchor({1, 0.5f});
     poppedNumbers->setEdge(kWhite, kRim);
     addBackButton();
@@ -83,11 +83,11 @@ Action Tapping_Number::sayName(int number) {
     return sequence(delay(0.4f), sound(numbered("Number_name_%d.mp3", number)));
 }
 
-void Tapping_Number::Completed_Call() {
-    celebrateDone(sequence(delay(2), call([this] { Next_Call(); })));
+void Tapping_Number::afterLastBalloon() {
+    celebrateDone(sequence(delay(2), call([this] { startAgain(); })));
 }
 
-void Tapping_Number::Next_Call() { SceneManager::OnTapping_Number(); }
+void Tapping_Number::startAgain() { SceneManager::OnTapping_Number(); }
 
 void Tapping_Number::onBackButton() {
     interruptWith("next.mp3");

@@ -13,8 +13,8 @@ private:
     Spin spinOf(int number) const override;
     void showPopped(int number) override;
     Action sayName(int number) override;
-    void Completed_Call() override;
-    void Next_Call();
+    void afterLastBalloon() override;
+    void startAgain();
     void onBackButton() override;
     void onBackKey() override;
 

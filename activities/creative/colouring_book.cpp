@@ -35,7 +35,8 @@ constexpr const char* kToolSound = "10 - tools selcet.mp3";
 // The host looks for the picture under this name.
 constexpr const char* kSavedPicture = "screeshot.png";
 
-enum class Arrow { Active = 255, Dimmed = 150 };
+// An arrow that leads to no page is dimmed.
+constexpr int kDimmedArrowOpacity = 150;
 
 bool isPencilChosen() { return Color_Index >= 1 && Color_Index <= std::ssize(kPencils); }
 
@@ -49,7 +50,7 @@ void PlayArea_Fruit::setUp() {
     paperFrame = placeInProportion(artOf("frame"), {710, 295});
     addControls();
     paintStamps = addChild(CachedGroup::create(winSize));
-    Next_Image_Call();
+    showPage();
 
     InterfaceJNI::BannerShow_Header();
     InterfaceJNI::ImagePermission();
@@ -58,7 +59,7 @@ void PlayArea_Fruit::setUp() {
 Sprite* PlayArea_Fruit::placeInProportion(const std::string& picture, Vec2 design, int z,
                                           float scale) {
     Sprite* sprite = placeSprite(picture, design, z, scale);
-    sprite->setPosition(GetPositionMinCompress(design));
+    sprite->setPosition(inWindowCentred(design));
     return sprite;
 }
 
@@ -79,40 +80,37 @@ void PlayArea_Fruit::addControls() {
     nextArrow = control(placeInProportion(artOf("next_button_2"), {1035, 280}));
 }
 
-void PlayArea_Fruit::Next_Image_Call() {
+void PlayArea_Fruit::showPage() {
     if (isPencilChosen()) {
         const int chosen = Color_Index - 1;
-        pencils[chosen]->setPosition(GetPositionMin({kPencilOutX, kPencils[chosen].y}));
+        pencils[chosen]->setPosition(inWindow({kPencilOutX, kPencils[chosen].y}));
     }
-    ShowAlert_Call();
-    setMark(previousArrow, Level_Index_Pic > 1 ? Arrow::Active : Arrow::Dimmed);
-    setMark(nextArrow, Level_Index_Pic < kPageCount ? Arrow::Active : Arrow::Dimmed);
+    addOutlines();
+    if (!canTurn(-1)) previousArrow->setOpacity(kDimmedArrowOpacity);
+    if (!canTurn(1)) nextArrow->setOpacity(kDimmedArrowOpacity);
 }
 
 // The outlines lie above the paint, so no scribble can hide them.
-void PlayArea_Fruit::ShowAlert_Call() {
+void PlayArea_Fruit::addOutlines() {
     placeInProportion(numbered("Fruit_Line_%d.png", Level_Index_Pic), {690, 280}, 50, 0.57f);
 }
 
-void PlayArea_Fruit::TouchOnSprite() {
-    const auto isActiveAndTouched = [this](const Sprite* arrow) {
-        return markOf<Arrow>(arrow) == Arrow::Active && isTouched(arrow);
-    };
+void PlayArea_Fruit::handleTap() {
     if (isTouched(saveTool)) {
-        CallSound(kToolSound);
-        ImageGenerate1();
+        playSound(kToolSound);
+        savePicture();
     } else if (isTouched(homeTool)) {
-        CallSound("next.mp3");
+        playSound("next.mp3");
         SceneManager::OnLevelScreenScrollView();
         InterfaceJNI::BannerHide();
     } else if (isTouched(eraserTool)) {
-        CallSound(kToolSound);
+        playSound(kToolSound);
         paintMode = PaintMode::Eraser;
     } else if (isTouched(refreshTool)) {
         turnPage(0);
-    } else if (isActiveAndTouched(nextArrow)) {
+    } else if (canTurn(1) && isTouched(nextArrow)) {
         turnPage(1);
-    } else if (isActiveAndTouched(previousArrow)) {
+    } else if (canTurn(-1) && isTouched(previousArrow)) {
         turnPage(-1);
     } else {
         for (int number = 1; number <= std::ssize(pencils); ++number) {
@@ -121,8 +119,13 @@ void PlayArea_Fruit::TouchOnSprite() {
     }
 }
 
+bool PlayArea_Fruit::canTurn(int pages) const {
+    const int page = Level_Index_Pic + pages;
+    return page >= 1 && page <= kPageCount;
+}
+
 void PlayArea_Fruit::turnPage(int pages) {
-    CallSound(kToolSound);
+    playSound(kToolSound);
     Level_Index_Pic += pages;
     SceneManager::OnPlayArea_Fruit();
 }
@@ -130,12 +133,12 @@ void PlayArea_Fruit::turnPage(int pages) {
 void PlayArea_Fruit::putPencilsBack() {
     for (std::size_t i = 0; i < pencils.size(); ++i) {
         pencils[i]->setPicture(artOf(kPencils[i].name));
-        pencils[i]->setPosition(GetPositionMin({kPencilRestX, kPencils[i].y}));
+        pencils[i]->setPosition(inWindow({kPencilRestX, kPencils[i].y}));
     }
 }
 
 void PlayArea_Fruit::tapPencil(int number) {
-    CallSound("BtnSound.mp3");
+    playSound("BtnSound.mp3");
     putPencilsBack();
     if (number == Color_Index) {
         Color_Index = kNoPencil;
@@ -148,8 +151,8 @@ void PlayArea_Fruit::tapPencil(int number) {
     const Pencil& pencil = kPencils[number - 1];
     Sprite* sprite = pencils[number - 1];
     sprite->setPicture(artOf(std::string(pencil.name) + "1"));
-    TouchEnable(false);
-    sprite->runAction(sequence(moveTo(0.2f, GetPositionMin({kPencilOutX, pencil.y})), touchOn()));
+    setTouchEnabled(false);
+    sprite->runAction(sequence(moveTo(0.2f, inWindow({kPencilOutX, pencil.y})), touchOn()));
 }
 
 // A stamp for each pixel of the way, from where the finger is back to where it was.
@@ -175,7 +178,7 @@ Color PlayArea_Fruit::paintColour() const {
     return isPencilChosen() ? kPencils[Color_Index - 1].paint : kWhite;
 }
 
-void PlayArea_Fruit::ImageGenerate1() {
+void PlayArea_Fruit::savePicture() {
     RenderTexture picture(winSize);
     for (Sprite* control : controls) control->setVisible(false);
     picture.render(*parent());

@@ -11,15 +11,17 @@ private:
     enum class PaintMode { Pencil, Eraser, Nothing };
 
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onBackKey() override;
 
     Sprite* placeInProportion(const std::string& picture, Vec2 design, int z = 0, float scale = 1);
     void addControls();
     // Shows the page of Level_Index_Pic, with the pencil of Color_Index slid out.
-    void Next_Image_Call();
-    void ShowAlert_Call();
+    void showPage();
+    void addOutlines();
+    // Whether there is a page that many pages on.
+    bool canTurn(int pages) const;
     void turnPage(int pages);
     void putPencilsBack();
     void tapPencil(int number);
@@ -27,7 +29,7 @@ private:
     bool isInPaintArea(Vec2 point) const;
     Color paintColour() const;
     // Saves the page without its controls, and tells the host once the file is written.
-    void ImageGenerate1();
+    void savePicture();
     // A save that did not work, here or in the host, says no, as a wrong answer does, so it never
     // passes for one that did.
     void saveToFileCallback(bool saved);

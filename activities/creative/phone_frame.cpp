@@ -7,8 +7,6 @@
 namespace tamblo {
 namespace {
 
-enum class Line { Idle = 255, Ringing = 254 };
-
 constexpr const char* kRingTones[] = {"Phone Ringing.mp3", "Sfx_Ring 2.mp3", "phone.mp3",
                                       "Sfx_Ring 3.mp3"};
 constexpr const char* kSettingsClick = "PlayButton.mp3";
@@ -26,8 +24,8 @@ bool isTablet(Size window) { return window.height == 768 || window.height == 153
 
 }  // namespace
 
-void PhoneFrame::CallSound(const std::string& file) {
-    if (IsSoundOn == 1) ActivityScene::CallSound(file);
+void PhoneFrame::playSound(const std::string& file) {
+    if (IsSoundOn == 1) ActivityScene::playSound(file);
 }
 
 void PhoneFrame::setUp() {
@@ -72,7 +70,7 @@ std::optional<int> PhoneFrame::touchedKey(const Keys& keys) const {
 }
 
 bool PhoneFrame::pressFrameButton() {
-    if (isTouched(callButton) && !isRinging()) {
+    if (isTouched(callButton) && !isRinging) {
         ring();
     } else if (isTouched(hangUpButton)) {
         hangUp();
@@ -84,12 +82,10 @@ bool PhoneFrame::pressFrameButton() {
     return true;
 }
 
-bool PhoneFrame::isRinging() const { return markOf<Line>(callButton) == Line::Ringing; }
-
 void PhoneFrame::ring() {
     displayItem->stopAllActions();
     audio().stopAllEffects();
-    setMark(callButton, Line::Ringing);
+    isRinging = true;
     audio().pauseMusic();
     audio().playEffect(kRingTones[ringToneIndex], Play::Looped);
     ringToneIndex = (ringToneIndex + 1) % std::size(kRingTones);
@@ -98,7 +94,7 @@ void PhoneFrame::ring() {
 }
 
 void PhoneFrame::hangUp() {
-    setMark(callButton, Line::Idle);
+    isRinging = false;
     audio().stopAllEffects();
     callButton->stopAllActions();
     callButton->setRotation(0);
@@ -108,7 +104,7 @@ void PhoneFrame::hangUp() {
 
 // Only a ring is cut short: the other sounds are brief, and end by themselves in the next scene.
 void PhoneFrame::stopRingBeforeLeaving() {
-    if (isRinging()) audio().stopAllEffects();
+    if (isRinging) audio().stopAllEffects();
 }
 
 void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
@@ -120,8 +116,8 @@ void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
 
     switch (item) {
         case Settings:
-            CallSound(kSettingsClick);
-            fanOut->MenuAnimation();
+            playSound(kSettingsClick);
+            fanOut->openOrClose();
             break;
         case Home:
             stopRingBeforeLeaving();
@@ -135,12 +131,12 @@ void PhoneFrame::pressSetting(SettingsFanOut::Item item) {
             break;
         case Rate:
             dipTo(0.92f);
-            CallSound(kSettingsClick);
+            playSound(kSettingsClick);
             InterfaceJNI::RateGame();
             break;
         case Share:
             dipTo(0.92f);
-            CallSound(kSettingsClick);
+            playSound(kSettingsClick);
             InterfaceJNI::Share();
             break;
     }

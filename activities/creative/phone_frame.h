@@ -14,7 +14,7 @@ namespace tamblo {
 class PhoneFrame : public ActivityScene {
 public:
     // Heard only while IsSoundOn is 1.
-    void CallSound(const std::string& file) override;
+    void playSound(const std::string& file) override;
 
 protected:
     struct Style {
@@ -55,7 +55,6 @@ private:
     void addPhone();
     Sprite* addToPhone(const std::string& picture, Vec2 position, float scale);
 
-    bool isRinging() const;
     void ring();
     void hangUp();
     void pressSetting(SettingsFanOut::Item item);
@@ -65,6 +64,7 @@ private:
     Sprite* hangUpButton = nullptr;
     std::optional<SettingsFanOut> fanOut;
     std::size_t ringToneIndex = 0;
+    bool isRinging = false;
 };
 
 }  // namespace tamblo

@@ -53,9 +53,9 @@ void PlayArea::introduceKeys() {
     }
 }
 
-void PlayArea::TouchOnSprite() {
+void PlayArea::handleTap() {
     if (const auto key = touchedKey(itemIcons)) return chooseItem(*key);
-    if (isTouched(displayItem)) return ClickOnMaiSP();
+    if (isTouched(displayItem)) return bounceItem();
     if (!pressFrameButton() && isBackButtonTouched()) backToMenu();
 }
 
@@ -71,29 +71,29 @@ void PlayArea::chooseItem(int number) {
         displayItem->setPicture(item->picture);
         sayItem(*item);
     }
-    AnimationAction_Call();
+    popUpItem();
     itemIcons[number - 1]->runAction(
         sequence(scaleTo(0.1f, 1, 0.8f), scaleTo(0.1f, kSettledKeyScale)));
 }
 
 void PlayArea::sayItem(const PhoneItem& item) {
-    if (!item.voice) return CallSound(item.effect);
+    if (!item.voice) return playSound(item.effect);
     runAction(sequence(sound(item.effect), delay(kSecondsBeforeName), sound(item.voice)));
 }
 
-void PlayArea::AnimationAction_Call() {
+void PlayArea::popUpItem() {
     const PhoneItem* item = currentItem();
     addBurst(*phoneSprite, displayItem->position(), "comp_star.plist", {});
-    TouchEnable(false);
+    setTouchEnabled(false);
     displayItem->setScale(0);
     displayItem->runAction(sequence(scaleTo(kPopInSeconds, item ? item->scale : 1), touchOn()));
 }
 
-void PlayArea::ClickOnMaiSP() {
-    TouchEnable(false);
+void PlayArea::bounceItem() {
+    setTouchEnabled(false);
     displayItem->runAction(
         sequence(jumpTo(kJumpSeconds, displayItem->position(), kJumpHeight), touchOn()));
-    if (category) CallSound(category->displayTapSound(itemIndex));
+    if (category) playSound(category->displayTapSound(itemIndex));
 }
 
 void PlayArea::backToMenu() {

@@ -12,7 +12,7 @@ public:
 
 private:
     void setUpPhone() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onBackKey() override;
 
     void introduceKeys();
@@ -21,9 +21,9 @@ private:
     void chooseItem(int number);
     void sayItem(const PhoneItem& item);
     // The current item pops up on the display, in a burst of stars.
-    void AnimationAction_Call();
+    void popUpItem();
     // A tap on the display.
-    void ClickOnMaiSP();
+    void bounceItem();
     void backToMenu();
 
     // Null if Level_Index is no category. The keys then show the animals and say nothing.

@@ -18,13 +18,13 @@ void MainMenu::setUpPhone() {
 }
 
 void MainMenu::introduceKeys() {
-    TouchEnable(false);
+    setTouchEnabled(false);
     const Action entrance = pulse(kIntroStepSeconds, 0, kSettledKeyScale);
     for (Sprite* icon : categoryIcons)
         icon->runAction(icon == categoryIcons[0] ? sequence(entrance, invitation()) : entrance);
 }
 
-void MainMenu::TouchOnSprite() {
+void MainMenu::handleTap() {
     if (const auto key = touchedKey(categoryIcons)) return openCategory(*key);
     if (!isTouched(displayItem)) pressFrameButton();
 }

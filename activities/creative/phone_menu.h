@@ -11,7 +11,7 @@ public:
 
 private:
     void setUpPhone() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onBackKey() override;
 
     void introduceKeys();

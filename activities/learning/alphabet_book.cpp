@@ -54,18 +54,18 @@ void Learn_Part1::setUp() {
     capitalLetter = placeSprite("capital _A.png", {280, 475});
     smallLetter = placeSprite("small_A.png", {325, 230});
     Level_Index = kFirstAlphabetPage;
-    CallNextLevel();
+    showPage();
 
     soundButton =
         placeSprite("Menu_Button_settings_soundoff.png", {1080, 584}, 0, kSoundButtonScale);
-    SoundCheck(*soundButton);
+    showSoundSetting(*soundButton);
 }
 
 Label* Learn_Part1::addWords(const std::string& text, int size, Vec2 design, Color color) {
-    return addChild(Label::create(text, {"Arial Bold.ttf", size}, color), GetPositionMin(design));
+    return addChild(Label::create(text, {"Arial Bold.ttf", size}, color), inWindow(design));
 }
 
-void Learn_Part1::TouchOnSprite() {
+void Learn_Part1::handleTap() {
     if (isBackButtonTouched()) {
         interruptWith("next.mp3");
         return goToHubAfterInterstitial();
@@ -81,21 +81,21 @@ void Learn_Part1::onBackKey() { goToHubAfterInterstitial(); }
 void Learn_Part1::pressSoundButton() {
     toggleSound(*soundButton);
     soundButton->runAction(pulse(0.15f, 0.6f * scaleMin, kSoundButtonScale * scaleMin));
-    CallSound("MenuOpen.mp3");
+    playSound("MenuOpen.mp3");
 }
 
 void Learn_Part1::turnPage(int step) {
-    CallSound("next.mp3");
+    playSound("next.mp3");
     Level_Index = std::clamp(Level_Index + step, kFirstAlphabetPage, kLastAlphabetPage);
-    CallNextLevel();
+    showPage();
 }
 
-void Learn_Part1::CallNextLevel() {
+void Learn_Part1::showPage() {
     turnBackground();
     for (Node* item : std::initializer_list<Node*>{capitalLetter, smallLetter, forLabel,
                                                    pictureSprite, wordLabel})
         item->setScale(0);
-    TouchEnable(false);
+    setTouchEnabled(false);
     runAction(sequence(delay(kLockSeconds), touchOn()));
 
     const AlphabetPage page = alphabetPage(Level_Index);
@@ -131,7 +131,7 @@ void Learn_Part1::loadPage(const AlphabetPage& page) {
 
 void Learn_Part1::bringPageIn(const AlphabetPage& page) {
     const Action grow = scaleTo(0.35f, scaleMin);
-    const Vec2 place = GetPositionMin(kPicturePlace);
+    const Vec2 place = inWindow(kPicturePlace);
     capitalLetter->runAction(sequence(grow, sound(letterOf(Level_Index, 'a') + ".mp3")));
     smallLetter->runAction(grow);
     forLabel->runAction(sequence(delay(0.5f), grow, sound("Four.mp3")));

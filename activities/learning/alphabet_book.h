@@ -12,13 +12,13 @@ private:
     void setUp() override;
     Label* addWords(const std::string& text, int size, Vec2 design, Color color);
 
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onBackKey() override;
     void pressSoundButton();
     void turnPage(int step);
 
     // Shows the page of Level_Index. Touch is off until it has been read out.
-    void CallNextLevel();
+    void showPage();
     void turnBackground();
     void loadPage(const AlphabetPage& page);
     void bringPageIn(const AlphabetPage& page);

@@ -63,10 +63,10 @@ void NumberFish::startInPond() {
     const Vec2 firstTurn{kFirstTurns.ahead(swim.rightwards), swim.start.y};
     setPosition(swim.start);
     setFlippedX(swim.rightwards != kLooks[kind].facesRight);
-    runAction(sequence(delay(swim.wait), moveTo(swim.firstSeconds, firstTurn), Fish_Call()));
+    runAction(sequence(delay(swim.wait), moveTo(swim.firstSeconds, firstTurn), swimBackAndForth()));
 }
 
-Action NumberFish::Fish_Call() {
+Action NumberFish::swimBackAndForth() {
     const Swim& swim = kFirstSwims[kind];
     const auto turn = [&](float x) { return Vec2{x, swim.start.y}; };
     return repeatForever(sequence(
@@ -85,11 +85,11 @@ void NumberFish::swimIn(float height, float secondsEachWay) {
 
 Action NumberFish::leg(Vec2 turn, float seconds, bool rightwards) {
     const bool flipped = rightwards != kLooks[kind].facesRight;
-    return sequence(flipX(flipped), call([this, flipped] { Fish_Set_Position_Call(flipped); }),
+    return sequence(flipX(flipped), call([this, flipped] { placeNumber(flipped); }),
                     moveTo(seconds, turn));
 }
 
-void NumberFish::Fish_Set_Position_Call(bool flipped) {
+void NumberFish::placeNumber(bool flipped) {
     numberLabel->setPosition(flipped ? kLooks[kind].labelFlipped : kLooks[kind].label);
 }
 

@@ -27,11 +27,11 @@ public:
 
 private:
     // Back and forth for ever, from the end of the first swim.
-    Action Fish_Call();
+    Action swimBackAndForth();
     // Turns towards the turning point and swims there, along its row.
     Action leg(Vec2 turn, float seconds, bool rightwards);
     // Puts the number on the pale patch, which moves when the fish is flipped.
-    void Fish_Set_Position_Call(bool flipped);
+    void placeNumber(bool flipped);
 
     int kind;
     Label* numberLabel;

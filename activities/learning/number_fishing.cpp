@@ -29,7 +29,7 @@ float flightSeconds(float fingerX, float scaleX) {
 void Hungry_Cat::setUp() {
     addBackground("Hungry_Cat_Fish_BG.png");
     for (const Vec2 stream : kBubbleStreams)
-        addChild(ParticleSystem::create("Bubble_Fishing.plist"), GetPositionMin(stream), 50);
+        addChild(ParticleSystem::create("Bubble_Fishing.plist"), inWindow(stream), 50);
     addBackButton();
     pondBoard = placeSprite("Alphabet_Chart_BG_6.png", kDesignCentre, 1, 0.91f);
     pondBoard->setOpacity(0);
@@ -38,8 +38,8 @@ void Hungry_Cat::setUp() {
     for (int index = 0; index < kFishCount; ++index)
         allFish.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
     rod.emplace(*pondBoard, *this);
-    First_Time_Load();
-    Set_Dori_Call();
+    releaseFirstFish();
+    askForNumber();
 }
 
 void Hungry_Cat::addCat() {
@@ -48,7 +48,7 @@ void Hungry_Cat::addCat() {
     cat->setScale(0.225f);
 }
 
-void Hungry_Cat::First_Time_Load() {
+void Hungry_Cat::releaseFirstFish() {
     for (int index = 0; index < NumberFish::kKinds; ++index) allFish[index]->startInPond();
 }
 
@@ -57,7 +57,7 @@ void Hungry_Cat::onTouchesBegan(const Touch&) {
         interruptWith("next.mp3");
         goToHubThenInterstitial();
     } else if (rod->isHookAt(pondBoard->toNodeSpace(touchPoint))) {
-        CallSound("Rod_Moving.mp3");
+        playSound("Rod_Moving.mp3");
     }
 }
 
@@ -71,23 +71,23 @@ void Hungry_Cat::onTouchesEnded(const Touch&) { audio().stopAllEffects(); }
 
 void Hungry_Cat::onBackKey() { goToHubThenInterstitial(); }
 
-void Hungry_Cat::Set_Dori_Call() {
+void Hungry_Cat::askForNumber() {
     runAction(sequence(delay(0.3f), sound("CatchtheNumber.mp3")));
-    runAction(sequence(delay(1), call([this] { Next_Sound_Call(); })));
+    runAction(sequence(delay(1), call([this] { sayAskedNumber(); })));
     rod->putAtRest();
 }
 
-void Hungry_Cat::Next_Sound_Call() {
+void Hungry_Cat::sayAskedNumber() {
     const int number = askedIndex + 1;
     if (number > kLastNumberAsked) return SceneManager::OnHungry_Cat();
-    CallSound(numbered("Number_name_%d.mp3", number));
+    playSound(numbered("Number_name_%d.mp3", number));
 }
 
 void Hungry_Cat::catchAskedFish(Vec2 finger) {
     // It stays where it was caught, unseen, and so remembers the height for its successor.
     allFish[askedIndex]->stopAllActions();
     allFish[askedIndex]->setVisible(false);
-    TouchEnable(false);
+    setTouchEnabled(false);
     rod->hang(askedIndex);
 
     const float seconds = flightSeconds(finger.x, scaleX);
@@ -104,14 +104,14 @@ void Hungry_Cat::flyToCat(Vec2 from, float seconds) {
 
     const float tumbling = seconds + 0.5f;
     fish->runAction(sequence(delay(FishingRod::kHangingSeconds),
-                             spawn(show(), moveTo(seconds, GetPositionMin(kCatsMouth)),
+                             spawn(show(), moveTo(seconds, inWindow(kCatsMouth)),
                                    rotateBy(tumbling, 360), scaleTo(tumbling, 0.2f * scaleMin)),
-                             removeSelf(), call([this] { Set_Dori_Call(); }),
-                             sound("Cat_Eat_Sound.mp3"), call([this] { Next_Option_Call(); })));
+                             removeSelf(), call([this] { askForNumber(); }),
+                             sound("Cat_Eat_Sound.mp3"), call([this] { endCatch(); })));
 }
 
-void Hungry_Cat::Next_Option_Call() {
-    TouchEnable(true);
+void Hungry_Cat::endCatch() {
+    setTouchEnabled(true);
     // The next of the same kind, so the pond always holds one of each.
     const int successor = askedIndex + NumberFish::kKinds;
     if (successor < kFishCount) {

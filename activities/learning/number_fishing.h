@@ -14,7 +14,7 @@ private:
     void setUp() override;
     void addCat();
     // Sets the first seven fish swimming.
-    void First_Time_Load();
+    void releaseFirstFish();
 
     void onTouchesBegan(const Touch&) override;
     void onTouchesMoved(const Touch& touch) override;
@@ -22,13 +22,13 @@ private:
     void onBackKey() override;
 
     // Asks for the next number and reels the line in.
-    void Set_Dori_Call();
+    void askForNumber();
     // Says that number, or starts the game again after the last.
-    void Next_Sound_Call();
+    void sayAskedNumber();
     void catchAskedFish(Vec2 finger);
     void flyToCat(Vec2 from, float seconds);
     // Ends a catch: a new fish takes the place of the eaten one, and the next number is up.
-    void Next_Option_Call();
+    void endCatch();
 
     Sprite* pondBoard = nullptr;  // unseen; keeps the pond in proportion on any window
     Sprite* cat = nullptr;

@@ -58,11 +58,10 @@ void Parachute::glide(Vec2 from, Vec2 to, const Action& afterwards) {
     // would pull the parachute out of its new column.
     stopAllActions();
     const Column& column = kColumnTable[currentColumn];
-    setPosition(owner.GetPositionMinCompress(from));
-    runAction(
-        sequence(delay(column.wait),
-                 spawn(swaying(column.firstSwing), moveTo(3, owner.GetPositionMinCompress(to))),
-                 afterwards));
+    setPosition(owner.inWindowCentred(from));
+    runAction(sequence(delay(column.wait),
+                       spawn(swaying(column.firstSwing), moveTo(3, owner.inWindowCentred(to))),
+                       afterwards));
 }
 
 }  // namespace tamblo

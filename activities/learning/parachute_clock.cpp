@@ -19,12 +19,12 @@ ParachuteClock::ParachuteClock(std::function<void()> onTimeOut)
       timeOutCallback(std::move(onTimeOut)),
       clockLabel(addChild(Label::create(asMinutesAndSeconds(clockTotal), {"ARLRDBD_0.TTF", 30}),
                           Vec2{93, 31})) {
-    schedule(kTick, 1, [this] { TimerCall(); });
+    schedule(kTick, 1, [this] { countDown(); });
 }
 
 void ParachuteClock::stop() { unschedule(kTick); }
 
-void ParachuteClock::TimerCall() {
+void ParachuteClock::countDown() {
     clockLabel->setText(asMinutesAndSeconds(--clockTotal));
     if (clockTotal > 0) return;
     stop();

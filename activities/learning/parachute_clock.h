@@ -17,7 +17,7 @@ public:
     void stop();
 
 private:
-    void TimerCall();
+    void countDown();
 
     std::function<void()> timeOutCallback;
     int clockTotal = 120;  // seconds left

@@ -49,13 +49,13 @@ void Parashoot::setUp() {
     burstStyle = {.z = 500, .scale = scaleMin, .lifetime = 2};
     addBackground("ParashootBg.png");
     addBackButton();
-    bigObject = addSprite("Prsht_Big_obj_2.png", GetPositionMinCompress(kBigObjectHome), 10);
+    bigObject = addSprite("Prsht_Big_obj_2.png", inWindowCentred(kBigObjectHome), 10);
     addParachutes();
-    for (int cloud = 0; cloud < std::ssize(kClouds); ++cloud) Cloud_Run(cloud);
+    for (int cloud = 0; cloud < std::ssize(kClouds); ++cloud) addCloud(cloud);
     addPanels();
     drag.useMarker(addMarker(*this, "Dummy.png", scaleMin, 200));
     carryWith(drag);
-    CallNextLevel();
+    startNextRound();
 }
 
 void Parashoot::addParachutes() {
@@ -64,10 +64,10 @@ void Parashoot::addParachutes() {
         slots[slot].parachute = addChild(std::make_shared<Parachute>(*this), 1);
 }
 
-void Parashoot::Cloud_Run(int index) {
+void Parashoot::addCloud(int index) {
     const Cloud& cloud = kClouds[index];
     const float height = cloud.place.y + (isTablet(winSize) ? kCloudShift : 0);
-    const auto at = [&](float x) { return GetPositionMinCompress({x, height}); };
+    const auto at = [&](float x) { return inWindowCentred({x, height}); };
     const auto pass = [&](float seconds) {
         return sequence(moveTo(seconds, at(cloud.leftEnd)), moveTo(0, at(cloud.reEntry)));
     };
@@ -78,26 +78,26 @@ void Parashoot::Cloud_Run(int index) {
 
 void Parashoot::addPanels() {
     const auto timeOut = [this] { openPopupNextFrame(ParachutePopup::Ending::TimeOut); };
-    clock = addChild(ParachuteClock::create(timeOut), GetPositionMin({1050, 125}));
+    clock = addChild(ParachuteClock::create(timeOut), inWindow({1050, 125}));
     clock->setScale(scaleMin);
     scoreLabel = placeSprite("Target.png", {70, 125})
                      ->addChild(Label::create("", {"ARLRDBD_0.TTF", 35}), Vec2{65, 31});
-    IsScore();
+    showScore();
 }
 
-void Parashoot::CallNextLevel() {
-    TouchEnable(false);
+void Parashoot::startNextRound() {
+    setTouchEnabled(false);
     if (roundsDone == kRounds) {
         clock->stop();
         return openPopupNextFrame(ParachutePopup::Ending::LevelComplete);
     }
-    for (int slot = 0; slot < std::ssize(slots); ++slot) WrongRandom(slot);
-    WrongSetTag(0, nothing());
+    for (int slot = 0; slot < std::ssize(slots); ++slot) drawAnimal(slot);
+    offerAnimal(0, nothing());
     dropParachutes();
 }
 
 // In the last round the last slot rules out seven animals at most, so every draw ends.
-void Parashoot::WrongRandom(int slot) {
+void Parashoot::drawAnimal(int slot) {
     const auto isInEarlierSlot = [&](int object) {
         return std::any_of(slots.begin(), slots.begin() + slot, [object](const Slot& earlier) {
             return earlier.parachute->object() == object;
@@ -118,10 +118,10 @@ void Parashoot::dropParachutes() {
     }
 }
 
-void Parashoot::WrongSetTag(int slot, const Action& onceSettled) {
+void Parashoot::offerAnimal(int slot, const Action& onceSettled) {
     const int object = slots[slot].parachute->object();
     bigObject->setPicture(numbered("Prsht_Big_obj_%d.png", object));
-    CallSound(kVoices[object - 1]);
+    playSound(kVoices[object - 1]);
     bigObject->setTag(object);
     bigObject->setVisible(true);
     bigObject->setScale(0);
@@ -129,7 +129,7 @@ void Parashoot::WrongSetTag(int slot, const Action& onceSettled) {
         sequence(scaleTo(0.5f, 1.2f * scaleMin), scaleTo(0.2f, scaleMin), onceSettled));
 }
 
-void Parashoot::TouchOnSprite() {
+void Parashoot::handleTap() {
     // No return: the grab is tested too, and the button stands clear of the picture.
     if (isBackButtonTouched()) {
         interruptWith("next.mp3");
@@ -139,7 +139,7 @@ void Parashoot::TouchOnSprite() {
     if (isTouched(bigObject) && bigObject->isVisible() && !drag.isHolding()) {
         interruptWith("PlayButton.mp3");
         bigObject->runAction(pulse(0.1f, 0.95f * scaleMin, scaleMin));
-        drag.take(touchFinger, bigObject, GetPositionMinCompress(kBigObjectHome));
+        drag.take(touchFinger, bigObject, inWindowCentred(kBigObjectHome));
     }
 }
 
@@ -163,33 +163,33 @@ void Parashoot::onTouchesEnded(const Touch& touch) {
 void Parashoot::onBackKey() { goToHubAfterInterstitial(); }
 
 void Parashoot::match(int slot) {
-    TouchEnable(false);
+    setTouchEnabled(false);
     slots[slot].parachute->setOccupied(true);
     bigObject->setVisible(false);
     drag.sendHome();
     const auto goOn = [this, next = slot + 1] {
-        if (next == std::ssize(slots)) return ParashutFly();
-        WrongSetTag(next, touchOn());
+        if (next == std::ssize(slots)) return cheerAndFlyUp();
+        offerAnimal(next, touchOn());
     };
     runAction(sequence(delay(1), call(goOn)));
 }
 
-void Parashoot::ParashutFly() {
-    CallSound(kCheer);
-    CallPartical(GetPositionMinCompress({568, 620}), kRibbons);
-    const Action endOfRound = sequence(call([this] { ObjectReset(); }), touchOn());
+void Parashoot::cheerAndFlyUp() {
+    playSound(kCheer);
+    burstAt(inWindowCentred({568, 620}), kRibbons);
+    const Action endOfRound = sequence(call([this] { countRound(); }), touchOn());
     for (const Slot& slot : slots)
         slot.parachute->flyUp(slot.parachute->column() == kPacingColumn ? endOfRound : nothing());
 }
 
-void Parashoot::ObjectReset() {
+void Parashoot::countRound() {
     for (const Slot& slot : slots) slot.parachute->setOccupied(false);
     ++roundsDone;
-    IsScore();
-    runAction(call([this] { CallNextLevel(); }));
+    showScore();
+    runAction(call([this] { startNextRound(); }));
 }
 
-void Parashoot::IsScore() { scoreLabel->setText(numbered("0%d/05", roundsDone)); }
+void Parashoot::showScore() { scoreLabel->setText(numbered("0%d/05", roundsDone)); }
 
 void Parashoot::openPopupNextFrame(ParachutePopup::Ending ending) {
     scheduleOnce("popup", 0, [this, ending] {

@@ -24,18 +24,18 @@ private:
     void setUp() override;
     void addParachutes();
     // Adds a cloud and sets it drifting.
-    void Cloud_Run(int index);
+    void addCloud(int index);
     void addPanels();
 
     // Starts the next round, or ends the game after the last.
-    void CallNextLevel();
+    void startNextRound();
     // Draws a slot's animal for this round. The earlier slots have theirs already.
-    void WrongRandom(int slot);
+    void drawAnimal(int slot);
     void dropParachutes();
     // Shows and names a slot's animal as the one to drag.
-    void WrongSetTag(int slot, const Action& onceSettled);
+    void offerAnimal(int slot, const Action& onceSettled);
 
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchesCancelled(const Touch& touch) override { onTouchesEnded(touch); }
@@ -43,11 +43,11 @@ private:
     void match(int slot);
 
     // The cheer for a full round, and the flight back up.
-    void ParashutFly();
+    void cheerAndFlyUp();
     // Counts the round, once its parachutes have gone.
-    void ObjectReset();
+    void countRound();
     // Shows the score.
-    void IsScore();
+    void showScore();
     void openPopupNextFrame(ParachutePopup::Ending ending);
 
     std::array<Slot, Parachute::kColumns> slots;

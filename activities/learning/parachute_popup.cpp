@@ -40,20 +40,20 @@ ParachutePopup::ParachutePopup(ActivityScene& owner, Ending ending) : scene(owne
     dim->setOpacity(0);
     dim->runAction(fadeTo(0.5f, 255));
 
-    board = addSprite("Level_Alert_Task.png", scene.GetPositionMin({568, 375}));
+    board = addSprite("Level_Alert_Task.png", scene.inWindow({568, 375}));
     board->setScale(0);
     Sprite* circle = board->addSprite("PopupCircle.png", {255, 150}, -1);
     circle->setScale(0.7f);
     circle->runAction(repeatForever(rotateBy(5, 360)));
 
     if (ending == Ending::TimeOut) {
-        GameOverPopup();
+        showTimeOut();
     } else {
-        LevelCmpltPopup();
+        showLevelComplete();
     }
 }
 
-void ParachutePopup::GameOverPopup() {
+void ParachutePopup::showTimeOut() {
     const float scale = scene.scaleMin;
     board->runAction(sequence(scaleTo(0.5f, 1.3f * scale), scaleTo(0.25f, 1.1f * scale)));
     board->addSprite("time_out.png", {255, 72})->runAction(swellAfter(0.75f));
@@ -66,7 +66,7 @@ void ParachutePopup::GameOverPopup() {
     menu->addItem("refreshBtn.png", {310, -25}, leaving(scene, kRestart));
 }
 
-void ParachutePopup::LevelCmpltPopup() {
+void ParachutePopup::showLevelComplete() {
     const float scale = scene.scaleMin;
     runAction(scene.sound(kCheer));
     board->runAction(scaleTo(0.5f, 1.1f * scale));

@@ -16,8 +16,8 @@ public:
 
 private:
     // Each fills the board for its ending and makes it grow into view.
-    void GameOverPopup();
-    void LevelCmpltPopup();
+    void showTimeOut();
+    void showLevelComplete();
     void addStars();
 
     ActivityScene& scene;

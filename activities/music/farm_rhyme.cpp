@@ -61,14 +61,14 @@ void OldmacDonal::fillHolder(Node& holder) {
     addPart(holder, {"Rymes_2_house_fan_animation.png", {262, 452}, kMiddle, rotateBy(6, 360)});
     lyrics = addLyrics(holder, kVerses[verse].words,
                        {.fontSize = 30, .color = kBlack, .width = 520, .position = {855, 330}});
-    Sheep_Animation(holder);
-    Cow_Animation(holder);
-    Man_Animation(holder);
-    Pig_Animation(holder);
+    addSheep(holder);
+    addCow(holder);
+    addFarmer(holder);
+    addPig(holder);
     awaitNextVerse();
 }
 
-void OldmacDonal::Sheep_Animation(Node& holder) {
+void OldmacDonal::addSheep(Node& holder) {
     constexpr Vec2 kHip{0.5f, 1};
     Sprite* sheep = addPart(holder, {.picture = "Rymes_2_animal_2_dummy.png",
                                      .position = {585, 265},
@@ -92,7 +92,7 @@ void OldmacDonal::Sheep_Animation(Node& holder) {
              });
 }
 
-void OldmacDonal::Cow_Animation(Node& holder) {
+void OldmacDonal::addCow(Node& holder) {
     const Action nod = swingAndRest(1.5f, 3, 3.35f);
     Sprite* cow = addPart(holder, {.picture = "Rymes_2_animal_dummy_1.png",
                                    .position = {300, 210},
@@ -110,7 +110,7 @@ void OldmacDonal::Cow_Animation(Node& holder) {
              });
 }
 
-void OldmacDonal::Man_Animation(Node& holder) {
+void OldmacDonal::addFarmer(Node& holder) {
     constexpr Vec2 kFork{118, 145};
     const Action hop = sequence(delay(3), moveTo(0.5f, {127, 124}), moveTo(0.5f, kFork));
     const auto wave = [](float degrees) { return sequence(delay(3), swing(0.5f, degrees)); };
@@ -123,7 +123,7 @@ void OldmacDonal::Man_Animation(Node& holder) {
                    });
 }
 
-void OldmacDonal::Pig_Animation(Node& holder) {
+void OldmacDonal::addPig(Node& holder) {
     const Action earDroop = sequence(scaleTo(0.65f, 1, 0.9f), scaleTo(0.65f, 1), delay(3.7f));
     Sprite* pig = addPart(holder, {.picture = "Rymes_2_animal_3_dummy.png",
                                    .position = {350, 95},
@@ -145,10 +145,10 @@ void OldmacDonal::Pig_Animation(Node& holder) {
 void OldmacDonal::awaitNextVerse() {
     if (verse + 1 == std::size(kVerses)) return;
     const float length = kVerses[verse + 1].start - kVerses[verse].start;
-    scheduleOnce("verse", length, [this] { Text_Change(); });
+    scheduleOnce("verse", length, [this] { showNextVerse(); });
 }
 
-void OldmacDonal::Text_Change() {
+void OldmacDonal::showNextVerse() {
     lyrics->setText(kVerses[++verse].words);
     awaitNextVerse();
 }

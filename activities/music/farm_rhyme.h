@@ -11,13 +11,13 @@ public:
 
 private:
     void fillHolder(Node& holder) override;
-    static void Sheep_Animation(Node& holder);
-    static void Cow_Animation(Node& holder);
-    static void Man_Animation(Node& holder);
-    static void Pig_Animation(Node& holder);
+    static void addSheep(Node& holder);
+    static void addCow(Node& holder);
+    static void addFarmer(Node& holder);
+    static void addPig(Node& holder);
 
     void awaitNextVerse();
-    void Text_Change();
+    void showNextVerse();
 
     Label* lyrics = nullptr;
     std::size_t verse = 0;

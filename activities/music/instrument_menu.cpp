@@ -54,7 +54,7 @@ void Music_Intrument_LevelScreen::setUp() {
     InterfaceJNI::BannerHide();
 }
 
-void Music_Intrument_LevelScreen::TouchOnSprite() {
+void Music_Intrument_LevelScreen::handleTap() {
     if (isBackButtonTouched())
         return pressButton("next.mp3", SceneManager::OnLevelScreenScrollView);
     if (isTouched(moreGamesButton)) return pressButton(kClick, InterfaceJNI::MoreGame);
@@ -63,7 +63,7 @@ void Music_Intrument_LevelScreen::TouchOnSprite() {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (!isTouched(icons[i])) continue;
         const Icon& icon = kIcons[i];
-        CallSound(kClick);
+        playSound(kClick);
         if (icon.instrument) Music_Index = *icon.instrument;
         return icon.open();
     }

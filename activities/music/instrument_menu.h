@@ -8,7 +8,7 @@ namespace tamblo {
 class Music_Intrument_LevelScreen final : public ActivityScene {
 private:
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onBackKey() override;
 
     void pressButton(const std::string& click, void (*act)());

@@ -20,13 +20,13 @@ struct Setting {
 };
 
 constexpr Setting kSettings[] = {
-    {kTrumpet, Music_1_Call, "Music_Instrument_bg_3.png"},
-    {kLyre, Music_2_Call, "Music_Instrument_bg_2.png"},
-    {kSaxophone, Music_3_Call, "Music_Instrument_bg_5.png"},
-    {kXylophone, Music_4_Call, "Music_Instrument_zylophonebg.png"},
-    {kPiano, Music_5_Call, "Music_Instrument_bg_4.png", {565, 280}, 0.925f},
-    {kDrumKit, Music_6_Call, "Music_Instrument_bg_6.png"},
-    {kGuitar, Music_8_Call, "Music_Instrument_bg_3.png"},
+    {kTrumpet, makeTrumpet, "Music_Instrument_bg_3.png"},
+    {kLyre, makeLyre, "Music_Instrument_bg_2.png"},
+    {kSaxophone, makeSaxophone, "Music_Instrument_bg_5.png"},
+    {kXylophone, makeXylophone, "Music_Instrument_zylophonebg.png"},
+    {kPiano, makePiano, "Music_Instrument_bg_4.png", {565, 280}, 0.925f},
+    {kDrumKit, makeDrumKit, "Music_Instrument_bg_6.png"},
+    {kGuitar, makeGuitar, "Music_Instrument_bg_3.png"},
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ void Music_Intrument::setUp() {
         shown = instruments.back().get();
         shown->reveal();
         background->setPicture(setting.background);
-        stage->setPosition(GetPositionMin(setting.stagePlace));
+        stage->setPosition(inWindow(setting.stagePlace));
         stage->setScale(setting.stageScale * scaleMin);
     }
 

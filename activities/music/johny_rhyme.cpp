@@ -57,7 +57,7 @@ void Joney_Joney::fillHolder(Node& holder) {
     addLyrics(*board, kWords,
               {.fontSize = 32, .color = kWhite, .width = 500, .position = {216, 263}});
     addBoy(holder);
-    Animation(0);
+    strikePose(0);
 }
 
 void Joney_Joney::addCar(Node& holder) {
@@ -116,7 +116,7 @@ void Joney_Joney::addHands(Node& boy, Node& lowerHalf) {
     for (const PuppetPart& hand : raised) hands.emplace_back(addPart(boy, hand))->setZOrder(2);
 }
 
-void Joney_Joney::Animation(std::size_t pose) {
+void Joney_Joney::strikePose(std::size_t pose) {
     const auto [seconds, bodyZ, mouth] = kPoses[pose];
     for (std::size_t hand = 0; hand < hands.size(); ++hand)
         hands[hand]->setVisible(hand / 2 == pose);
@@ -132,7 +132,7 @@ void Joney_Joney::Animation(std::size_t pose) {
     } else if (mouth == Mouth::TalksAgain) {
         lips->runAction(talking());
     }
-    scheduleOnce("pose", seconds, [this, pose] { Animation((pose + 1) % std::size(kPoses)); });
+    scheduleOnce("pose", seconds, [this, pose] { strikePose((pose + 1) % std::size(kPoses)); });
 }
 
 }  // namespace tamblo

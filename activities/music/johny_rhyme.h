@@ -18,7 +18,7 @@ private:
     void addFace(Node& boy);
     void addHands(Node& boy, Node& lowerHalf);
     // Strikes a pose, counting from 0, and schedules the next.
-    void Animation(std::size_t pose);
+    void strikePose(std::size_t pose);
 
     Sprite* face = nullptr;
     Sprite* lips = nullptr;

@@ -4,12 +4,6 @@
 #include "app/navigation.h"
 
 namespace tamblo {
-namespace {
-
-enum class ArrowMark { Enabled = 255, Disabled = 254 };
-
-}  // namespace
-
 void RhymeScene::setUp() {
     addBannerStrip("AddPannel.png");
     addBackground(thisRhyme.background);
@@ -30,10 +24,7 @@ void RhymeScene::setUp() {
 
 Sprite* RhymeScene::addArrow(const Arrow& arrow) {
     Sprite* sprite = placeSprite("Level_Screennext_button.png", arrow.design, 100);
-    if (!arrow.open) {
-        setMark(sprite, ArrowMark::Disabled);
-        sprite->setColor(kGrey);
-    }
+    if (!arrow.open) sprite->setColor(kGrey);
     return sprite;
 }
 
@@ -43,14 +34,14 @@ Label* RhymeScene::addLyrics(Node& parent, const std::string& text, const LyricS
     return parent.addChild(std::move(label), style.position, 10);
 }
 
-void RhymeScene::TouchOnSprite() {
+void RhymeScene::handleTap() {
     if (isBackButtonTouched()) return goHome();
-    if (isChosen(nextArrow)) return follow(thisRhyme.next);
-    if (isChosen(previousArrow)) follow(thisRhyme.previous);
+    if (isChosen(nextArrow, thisRhyme.next)) return follow(thisRhyme.next);
+    if (isChosen(previousArrow, thisRhyme.previous)) follow(thisRhyme.previous);
 }
 
-bool RhymeScene::isChosen(const Sprite* arrow) const {
-    return isTouched(arrow) && markOf<ArrowMark>(arrow) == ArrowMark::Enabled;
+bool RhymeScene::isChosen(const Sprite* sprite, const Arrow& arrow) const {
+    return arrow.open && isTouched(sprite);
 }
 
 void RhymeScene::follow(const Arrow& arrow) {
@@ -60,9 +51,9 @@ void RhymeScene::follow(const Arrow& arrow) {
 
 void RhymeScene::goHome() {
     audio().stopAllEffects();
-    if (thisRhyme.homeClick == HomeClick::BeforeMusic) CallSound("next.mp3");
+    if (thisRhyme.homeClick == HomeClick::BeforeMusic) playSound("next.mp3");
     restartMainMusicIfWanted();
-    if (thisRhyme.homeClick == HomeClick::AfterMusic) CallSound("next.mp3");
+    if (thisRhyme.homeClick == HomeClick::AfterMusic) playSound("next.mp3");
     goToHubAfterInterstitial();
 }
 

@@ -37,11 +37,12 @@ protected:
 
 private:
     void setUp() final;
-    void TouchOnSprite() final;
+    void handleTap() final;
     void onBackKey() final;
 
     Sprite* addArrow(const Arrow& arrow);
-    bool isChosen(const Sprite* arrow) const;
+    // Whether the tap chose an arrow that leads somewhere.
+    bool isChosen(const Sprite* sprite, const Arrow& arrow) const;
     void follow(const Arrow& arrow);
     void goHome();
 

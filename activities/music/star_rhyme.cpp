@@ -89,11 +89,10 @@ void Twinckle_LittleStar::fillHolder(Node& holder) {
         stars[index] = addStar(holder, index);
     addLyrics(holder, kWords,
               {.fontSize = 30, .color = kYellow, .width = 520, .position = {880, 315}});
-    Call_Star_Dancing();
-    Call_Star_Moving();
+    startDancing();
+    moveStars();
 
-    const Action sparkle =
-        call([this] { CallPartical(GetPositionMin(kDesignCentre), "BG_Star.plist"); });
+    const Action sparkle = call([this] { addSparkles(inWindow(kDesignCentre), "BG_Star.plist"); });
     runAction(sequence(delay(0.5f), sparkle));
     runAction(repeatForever(sequence(delay(10.5f), sparkle)));
 }
@@ -121,7 +120,7 @@ Twinckle_LittleStar::Star Twinckle_LittleStar::addStar(Node& holder, std::size_t
     return star;
 }
 
-void Twinckle_LittleStar::Call_Star_Dancing() {
+void Twinckle_LittleStar::startDancing() {
     const Action bodyPulse = repeatForever(squashes({1, 0.85f}, {0.85f, 1}));
     const Action wave = repeatForever(animate({"Twinkle_hand_animation_down.png", kHandsUp}, 0.3f));
     for (std::size_t index = 0; index < stars.size(); ++index) {
@@ -136,8 +135,8 @@ void Twinckle_LittleStar::Call_Star_Dancing() {
 }
 
 // Every fourth stride is 0, so then the stars rest where they are.
-void Twinckle_LittleStar::Call_Star_Moving() {
-    const Action moveAgain = sequence(delay(2), call([this] { Call_Star_Moving(); }));
+void Twinckle_LittleStar::moveStars() {
+    const Action moveAgain = sequence(delay(2), call([this] { moveStars(); }));
     for (std::size_t index = 0; index < stars.size(); ++index) {
         const Action move = moveTo(5, stars[(index + stride) % stars.size()].root->position());
         stars[index].root->runAction(index == 0 ? sequence(move, moveAgain) : move);
@@ -146,7 +145,7 @@ void Twinckle_LittleStar::Call_Star_Moving() {
 }
 
 // Unlike other bursts, these lie behind the characters, and their emitters end by themselves.
-void Twinckle_LittleStar::CallPartical(Vec2 point, const std::string& file) {
+void Twinckle_LittleStar::addSparkles(Vec2 point, const std::string& file) {
     addChild(ParticleSystem::create(file), point)->setScale(scaleMin);
 }
 

@@ -19,9 +19,9 @@ private:
 
     void fillHolder(Node& holder) override;
     static Star addStar(Node& holder, std::size_t index);
-    void Call_Star_Dancing();
-    void Call_Star_Moving();
-    void CallPartical(Vec2 point, const std::string& file);
+    void startDancing();
+    void moveStars();
+    void addSparkles(Vec2 point, const std::string& file);
 
     std::array<Star, 4> stars{};
     // In a move, each star goes to the place of the star this many further on.

@@ -69,7 +69,7 @@ void Puzzle_4_6_Screen::setUp() {
     addBackground("Puzzle_BG.png");
     addBackButton();
     if (jigsawSet) addBoard();
-    PlayAgain_Call();
+    showNextPuzzle();
     if (Level_Index % 4 == 0) InterfaceJNI::IntertialCall();
 }
 
@@ -85,7 +85,7 @@ void Puzzle_4_6_Screen::addBoard() {
     carryWith(drag);
 }
 
-void Puzzle_4_6_Screen::PlayAgain_Call() {
+void Puzzle_4_6_Screen::showNextPuzzle() {
     ++Level_Index;
     if (!jigsawSet) return;
     if (Level_Index < 1 || Level_Index > jigsawSet->puzzleCount) Level_Index = 1;
@@ -98,10 +98,10 @@ void Puzzle_4_6_Screen::PlayAgain_Call() {
         piece.target->setScale(kFreeTargetScale);
         piece.target->setOpacity(0);
     }
-    SetAnswer_Position_Call();
+    layOutPieces();
 }
 
-void Puzzle_4_6_Screen::SetAnswer_Position_Call() {
+void Puzzle_4_6_Screen::layOutPieces() {
     const int drawn = layoutPick.pickBelow(static_cast<int>(jigsawSet->layouts.size()));
     for (int place = 0; place < jigsawSet->size(); ++place) {
         const int number = jigsawSet->layouts[drawn][place];
@@ -141,7 +141,7 @@ void Puzzle_4_6_Screen::fitWaitingPieces() {
     }
 }
 
-void Puzzle_4_6_Screen::TouchOnSprite() {
+void Puzzle_4_6_Screen::handleTap() {
     if (leaveByBackButton(SceneManager::OnCnt_ChooseBunch)) return;
     if (drag.isHolding()) return;
     for (Piece& piece : pieces) {
@@ -153,7 +153,7 @@ void Puzzle_4_6_Screen::pickUp(Piece& piece) {
     piece.loose->setScale(1);
     drag.take(touchFinger, &piece, piece.loose);
     for (const Piece& each : pieces) each.loose->setZOrder(&each == &piece ? kHeldZ : kLooseZ);
-    CallSound("next.mp3");
+    playSound("next.mp3");
 }
 
 void Puzzle_4_6_Screen::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
@@ -183,12 +183,12 @@ void Puzzle_4_6_Screen::snapIn(const Piece& piece) {
     piece.target->setScale(1);
     piece.loose->setVisible(false);
     // By name, so that two pieces that go in within one frame do not finish the puzzle twice.
-    scheduleOnce("completion", 0, [this] { Completed_Call(); });
+    scheduleOnce("completion", 0, [this] { celebrateIfComplete(); });
 }
 
-void Puzzle_4_6_Screen::Completed_Call() {
+void Puzzle_4_6_Screen::celebrateIfComplete() {
     if (std::ranges::all_of(pieces, &Piece::isPlaced))
-        celebrateDone(sequence(delay(2.75f), call([this] { PlayAgain_Call(); })));
+        celebrateDone(sequence(delay(2.75f), call([this] { showNextPuzzle(); })));
 }
 
 void Puzzle_4_6_Screen::onBackKey() { SceneManager::OnCnt_ChooseBunch(); }

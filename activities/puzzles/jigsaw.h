@@ -22,21 +22,21 @@ private:
     };
 
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
     void addBoard();
-    void PlayAgain_Call();
-    void SetAnswer_Position_Call();
+    void showNextPuzzle();
+    void layOutPieces();
     void fitWaitingPieces();
     void pickUp(Piece& piece);
     // Back to where it waited, at the size it waited at.
     void sendHome();
     void snapIn(const Piece& piece);
-    void Completed_Call();
+    void celebrateIfComplete();
 
     // Null if Puzzle_Index names no size: then there is nothing here but the way back.
     const JigsawSet* jigsawSet = jigsawSetOf(Puzzle_Index);

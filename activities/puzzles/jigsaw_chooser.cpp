@@ -87,7 +87,7 @@ ScrollView* Cnt_ChooseBunch::addList(const Kind& kind) {
 
     const Size content{icons.front()->contentSize().width + widths + kind.endMargin, view.height};
     ScrollView* list = addChild(ScrollView::create(ScrollView::Axis::Horizontal, view, content),
-                                GetPositionMin({10, 20}) + shift());
+                                inWindow({10, 20}) + shift());
     list->setBounces(true);
     for (auto& icon : icons) list->inner().addChild(std::move(icon));
     return list;
@@ -122,31 +122,31 @@ void Cnt_ChooseBunch::showList(const Choice& chosen) {
     board->setVisible(false);
 }
 
-void Cnt_ChooseBunch::TouchOnSprite() {
+void Cnt_ChooseBunch::handleTap() {
     if (leaveByBackButton(SceneManager::OnLevelScreenScrollView)) return;
     if (board->isVisible()) {
         for (const Choice& choice : choices) {
             if (isTouched(choice.picture)) return choose(choice);
         }
     } else if (isTouched(settingsButton)) {
-        CallSound("10 - tools selcet.mp3");
+        playSound("10 - tools selcet.mp3");
         showBoard();
         popInChoices();
     }
 }
 
 void Cnt_ChooseBunch::choose(const Choice& chosen) {
-    CallSound("next.mp3");
+    playSound("next.mp3");
     showList(chosen);
     if (!isFirstTime(chosen.kind->demonstratedKey)) return;
 
     // The list runs past once from its far end, to show that there is more than fits the screen.
     Puzzle_Index = chosen.kind->set.size();
     chosen.list->scrollTo(ScrollView::Edge::End, 0.01f, ScrollView::Pace::Even);
-    runAction(sequence(delay(0.15f), call([this] { LoadScrollView_Call(); })));
+    runAction(sequence(delay(0.15f), call([this] { scrollBackToStart(); })));
 }
 
-void Cnt_ChooseBunch::LoadScrollView_Call() {
+void Cnt_ChooseBunch::scrollBackToStart() {
     for (const Choice& choice : choices) {
         if (choice.kind->set.size() == Puzzle_Index)
             choice.list->scrollTo(ScrollView::Edge::Start, 1.5f, ScrollView::Pace::SlowingDown);

@@ -23,7 +23,7 @@ private:
     };
 
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onBackKey() override;
 
     Vec2 shift() const;
@@ -33,7 +33,7 @@ private:
     void popInChoices();
     void showList(const Choice& chosen);
     void choose(const Choice& chosen);
-    void LoadScrollView_Call();
+    void scrollBackToStart();
     void onScrollViewAction(const Kind& kind, int icon);
 
     Sprite* board = nullptr;

@@ -13,7 +13,8 @@ struct JigsawSet {
     using Layout = std::array<int, 6>;
 
     int puzzleCount;
-    // Where each piece belongs. The pack cuts the pictures around these points.
+    // Where each piece belongs. The pack cuts the pictures around these points, and its tests name
+    // one that differs.
     std::span<const Vec2> targets;
     std::span<const Vec2> waitingPlaces;
     std::span<const Layout> layouts;

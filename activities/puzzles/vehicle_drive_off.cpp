@@ -219,10 +219,9 @@ Action bouncing(Bounce bounce, float scale) {
 void driveOff(ActivityScene& scene, int vehicleNumber, Sprite& silhouette,
               std::span<Sprite* const> parts, const Action& whenGone) {
     const DriveOff plan = kDriveOffs[vehicleNumber - 1]();
-    const Action sink = moveTo(kSinkSeconds, scene.GetPositionMin(plan.lowered));
-    const Action leave =
-        sequence(moveTo(kDriveSeconds, scene.GetPositionMin({kOutOfSightX, plan.lowered.y})),
-                 hide(), whenGone);
+    const Action sink = moveTo(kSinkSeconds, scene.inWindow(plan.lowered));
+    const Action leave = sequence(
+        moveTo(kDriveSeconds, scene.inWindow({kOutOfSightX, plan.lowered.y})), hide(), whenGone);
 
     Sprite* moving = &silhouette;
     if (plan.body) {

@@ -1,34 +1,13 @@
 #include "activities/puzzles/vehicle_puzzle.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "activities/puzzles/vehicle_drive_off.h"
 #include "app/navigation.h"
 
 namespace tamblo {
 namespace {
-
-// A tray part is Waiting or Placed. Tray part 1 is also the stage marker: once it is placed, its
-// mark goes on to tell how far the puzzle has come.
-enum class TrayMark {
-    Waiting = 255,
-    Placed = 254,
-    SecondBatch = 253,
-    ThirdBatch = 252,
-    Complete = 251,
-};
-
-// While the stage marker has this mark, the parts up to `lastPartShown` have come to the tray.
-struct Stage {
-    TrayMark mark;
-    int lastPartShown;
-    TrayMark next;
-};
-constexpr Stage kStages[] = {
-    {TrayMark::Placed, 3, TrayMark::SecondBatch},
-    {TrayMark::SecondBatch, 6, TrayMark::ThirdBatch},
-    {TrayMark::ThirdBatch, 9, TrayMark::Complete},
-};
 
 struct TraySlot {
     Vec2 inTray;
@@ -51,8 +30,6 @@ constexpr int kHintZ = 10;
 
 Action riseTo(Vec2 position) { return sequence(delay(0.5f), moveTo(1, position)); }
 
-bool isPlaced(const Sprite* trayPart) { return markOf<TrayMark>(trayPart) != TrayMark::Waiting; }
-
 }  // namespace
 
 void VehiclePuzzleScreen::setUp() {
@@ -67,17 +44,19 @@ void VehiclePuzzleScreen::setUp() {
     liftTop = placeSprite("Vehicle_Puzzle_suppoter_crane_top.png", kLiftDown);
 
     carryWith(drag);
-    Load_Vehicle();
+    bringVehicleUp();
     restartMainMusicIfWanted();
 }
 
-void VehiclePuzzleScreen::Load_Vehicle() {
-    TouchEnable(false);
-    liftTop->runAction(sequence(riseTo(GetPositionMin(kLiftDown + kLiftTravel)),
-                                call([this] { Help_Indicator(); }), touchOn()));
+void VehiclePuzzleScreen::bringVehicleUp() {
+    setTouchEnabled(false);
+    liftTop->runAction(sequence(riseTo(inWindow(kLiftDown + kLiftTravel)),
+                                call([this] { showHint(); }), touchOn()));
     silhouette = placeSprite(vehicle.silhouette, vehicle.rest - kLiftTravel);
-    silhouette->runAction(riseTo(GetPositionMin(vehicle.rest)));
+    silhouette->runAction(riseTo(inWindow(vehicle.rest)));
     for (int part = 1; part <= partCount(); ++part) addPart(part);
+    placedParts.assign(trayParts.size(), false);
+    partsOffered = std::min(kBatchSize, partCount());
 }
 
 void VehiclePuzzleScreen::addPart(int part) {
@@ -98,7 +77,7 @@ void VehiclePuzzleScreen::addPart(int part) {
 }
 
 // A hand shows the first part's way for as long as that part waits in the tray.
-void VehiclePuzzleScreen::Help_Indicator() {
+void VehiclePuzzleScreen::showHint() {
     if (!trayPart(1)->isVisible()) return;
     if (hintGhost) hintGhost->removeFromParent();
 
@@ -111,7 +90,7 @@ void VehiclePuzzleScreen::Help_Indicator() {
                                hide(), moveTo(0.01f, start), delay(0.65f))));
 }
 
-void VehiclePuzzleScreen::TouchOnSprite() {
+void VehiclePuzzleScreen::handleTap() {
     if (isBackButtonTouched()) {
         restartMainMusicIfWanted();
         interruptWith("next.mp3");
@@ -132,7 +111,7 @@ void VehiclePuzzleScreen::stopHint() {
 
 void VehiclePuzzleScreen::pickUp(int part) {
     stopHint();
-    CallSound("part_put_sound.mp3");
+    playSound("part_put_sound.mp3");
     trayPart(part)->setVisible(false);
     const Vec2 start = traySlotOf(part).dragStartPoint;
     drag.take(touchFinger, part,
@@ -146,12 +125,12 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch& touch) {
     const int place = placeForDraggedPart();
     if (place == kNoPart) return sendBack();
 
-    Sprite* picked = trayPart(letGo());
-    CallSound("puzzle_intersect.mp3");
+    const int picked = letGo();
+    playSound("puzzle_intersect.mp3");
     partTarget(place)->setVisible(true);
     partTarget(place)->setScale(partNumbered(place).filledScale);
-    setMark(picked, TrayMark::Placed);
-    Completed_Call();
+    placedParts[picked - 1] = true;
+    moveOnIfBatchPlaced();
 }
 
 // A touch that the platform gives up is a miss, wherever the part is.
@@ -167,7 +146,7 @@ int VehiclePuzzleScreen::letGo() {
 
 void VehiclePuzzleScreen::sendBack() {
     trayPart(letGo())->setVisible(true);
-    Help_Indicator();
+    showHint();
 }
 
 int VehiclePuzzleScreen::placeForDraggedPart() const {
@@ -180,19 +159,17 @@ int VehiclePuzzleScreen::placeForDraggedPart() const {
     return kNoPart;
 }
 
-void VehiclePuzzleScreen::Completed_Call() {
-    Help_Indicator();
-    Sprite* stageMarker = trayPart(1);
-    const auto* stage = std::ranges::find(kStages, markOf<TrayMark>(stageMarker), &Stage::mark);
-    if (stage == std::end(kStages)) return;
-    const int shown = std::min(stage->lastPartShown, partCount());
-    if (!std::all_of(trayParts.begin(), trayParts.begin() + shown, isPlaced)) return;
+void VehiclePuzzleScreen::moveOnIfBatchPlaced() {
+    showHint();
+    if (isFinished ||
+        !std::all_of(placedParts.begin(), placedParts.begin() + partsOffered, std::identity{}))
+        return;
 
-    if (shown < partCount()) {
-        setMark(stageMarker, stage->next);
-        showBatch(shown + 1);
+    if (partsOffered < partCount()) {
+        showBatch(partsOffered + 1);
+        partsOffered = std::min(partsOffered + kBatchSize, partCount());
     } else {
-        setMark(stageMarker, TrayMark::Complete);
+        isFinished = true;
         celebrate();
     }
 }
@@ -206,20 +183,19 @@ void VehiclePuzzleScreen::showBatch(int first) {
 
 void VehiclePuzzleScreen::celebrate() {
     if (vehicle.losesSilhouetteAtOnce) silhouette->setOpacity(0);
-    CallSound(kCheer);
-    CallPartical(silhouette->position(), "star2.plist");
-    partTarget(1)->runAction(sequence(delay(1.5f), call([this] { Animation_Call(); })));
+    playSound(kCheer);
+    burstAt(silhouette->position(), "star2.plist");
+    partTarget(1)->runAction(sequence(delay(1.5f), call([this] { driveVehicleOff(); })));
 }
 
-void VehiclePuzzleScreen::Animation_Call() {
+void VehiclePuzzleScreen::driveVehicleOff() {
     partsTray->setVisible(false);
-    liftTop->runAction(moveTo(kSinkSeconds, GetPositionMin(kLiftDown)));
+    liftTop->runAction(moveTo(kSinkSeconds, inWindow(kLiftDown)));
     silhouette->setOpacity(0);
-    driveOff(*this, vehicle.number, *silhouette, partTargets,
-             call([this] { Next_Vehicle_Call(); }));
+    driveOff(*this, vehicle.number, *silhouette, partTargets, call([this] { openNextVehicle(); }));
 }
 
-void VehiclePuzzleScreen::Next_Vehicle_Call() {
+void VehiclePuzzleScreen::openNextVehicle() {
     PuzzleVehicle_Index = vehicle.next;
     SceneManager::OnVehiclePuzzleScreen();
 }

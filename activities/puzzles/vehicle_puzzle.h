@@ -14,15 +14,15 @@ private:
     static constexpr int kNoPart = -1;
 
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchesCancelled(const Touch& touch) override;
     void onBackKey() override;
 
-    void Load_Vehicle();
+    void bringVehicleUp();
     void addPart(int part);
-    void Help_Indicator();
+    void showHint();
     void stopHint();
     void pickUp(int part);
     // The free place that takes the dragged part where it now is, or kNoPart.
@@ -31,11 +31,11 @@ private:
     int letGo();
     // Brings the dragged part back to the tray.
     void sendBack();
-    void Completed_Call();
+    void moveOnIfBatchPlaced();
     void showBatch(int first);
     void celebrate();
-    void Animation_Call();
-    void Next_Vehicle_Call();
+    void driveVehicleOff();
+    void openNextVehicle();
 
     // Parts are numbered from 1.
     int partCount() const { return static_cast<int>(vehicle.parts.size()); }
@@ -48,6 +48,11 @@ private:
     Sprite* liftTop = nullptr;
     Sprite* silhouette = nullptr;
     std::vector<Sprite*> trayParts;
+    // Whether each tray part has found a place, which need not be its own.
+    std::vector<bool> placedParts;
+    // The parts that have come to the tray so far. The next batch comes once all are placed.
+    int partsOffered = 0;
+    bool isFinished = false;
     // Hidden while its place is free; shown, it is the placed part.
     std::vector<Sprite*> partTargets;
     // The child drags a copy of a tray part, by its number. The copy's own box is judged.

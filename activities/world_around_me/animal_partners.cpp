@@ -42,7 +42,7 @@ void world_around_me_wild_animal::setUp() {
     drag.useMarker(addGrassMarker());
     carryWith(drag);
 
-    Position_Call();
+    setUpRound();
     InterfaceJNI::IntertialCall();
 }
 
@@ -50,22 +50,22 @@ Sprite* world_around_me_wild_animal::addGrassMarker() {
     return addMarker(*board, "grass_1.png", 0.2f, 100);
 }
 
-void world_around_me_wild_animal::Position_Call() {
+void world_around_me_wild_animal::setUpRound() {
     const int order = orders.pickBelow(kOrderCount);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Pair& pair = pairs[i];
+        Pair& pair = pairs[i];
         if (order != kAsBefore)
             pair.partner->setPosition(kPartnerPlaces[order == kCrossed ? 1 - i : i]);
         pair.target->setPosition(pair.partner->position());
         // The next button comes before the last round's bows are over.
         pair.animal->stopAllActions();
         pair.animal->setPosition(kAnimalPlaces[i]);
-        setMark(pair.animal, Mark::Available);
+        pair.state = State::Waiting;
     }
-    Load_Call_Animal();
+    drawAnimals();
 }
 
-void world_around_me_wild_animal::Load_Call_Animal() {
+void world_around_me_wild_animal::drawAnimals() {
     for (Pair& pair : pairs) {
         pair.number = animals.pickBelow(kAnimalCount) + 1;
         pair.animal->setPicture(numbered("wild_%d_1.png", pair.number));
@@ -79,8 +79,8 @@ void world_around_me_wild_animal::onTap() {
     if (drag.isHolding()) return;
     for (Pair& pair : pairs) {
         if (!isTouched(pair.animal)) continue;
-        if (markOf(pair.animal) == Mark::Available) return pickUp(pair);
-        if (markOf(pair.animal) == Mark::RoundDone) return Animal_Name_Voice_Call(pair);
+        if (pair.state == State::Waiting) return pickUp(pair);
+        if (pair.state == State::RoundDone) return sayName(pair);
     }
 }
 
@@ -88,8 +88,8 @@ void world_around_me_wild_animal::pickUp(Pair& pair) {
     // A bare tap places nothing, although the marker could still stand where the last drag ended,
     // on this animal's partner: the drag parks it until the finger moves.
     drag.take(touchFinger, &pair, pair.animal);
-    setMark(pair.animal, Mark::Touched);
-    CallSound("item_selection.mp3");
+    pair.state = State::Held;
+    playSound("item_selection.mp3");
 }
 
 void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) { drag.follow(touch); }
@@ -97,12 +97,12 @@ void world_around_me_wild_animal::onTouchesMoved(const Touch& touch) { drag.foll
 void world_around_me_wild_animal::onTouchesEnded(const Touch& touch) {
     if (!drag.isHeldBy(touch)) return;
     if (!drag.reaches(*drag.item()->target)) return sendHome();
-    const Pair* dropped = drag.letGo();
+    Pair* dropped = drag.letGo();
     dropped->animal->setPosition(dropped->target->position());
-    setMark(dropped->animal, Mark::Joined);
+    dropped->state = State::Joined;
     dropped->partner->setVisible(false);
-    Completed_Call();
-    RandomSoundCall();
+    finishRoundIfJoined();
+    sayPraise();
 }
 
 // A touch that the platform gives up is a miss, wherever the animal is.
@@ -110,14 +110,14 @@ void world_around_me_wild_animal::onTouchesCancelled(const Touch& touch) {
     if (drag.isHeldBy(touch)) sendHome();
 }
 
-void world_around_me_wild_animal::sendHome() { setMark(drag.sendHome()->animal, Mark::Available); }
+void world_around_me_wild_animal::sendHome() { drag.sendHome()->state = State::Waiting; }
 
-void world_around_me_wild_animal::Completed_Call() {
-    const auto isPlaced = [](const Pair& pair) { return markOf(pair.animal) == Mark::Joined; };
-    if (!std::ranges::all_of(pairs, isPlaced)) return;
+void world_around_me_wild_animal::finishRoundIfJoined() {
+    const auto isJoined = [](const Pair& pair) { return pair.state == State::Joined; };
+    if (!std::ranges::all_of(pairs, isJoined)) return;
 
-    TouchEnable(false);
-    for (const Pair& pair : pairs) setMark(pair.animal, Mark::RoundDone);
+    setTouchEnabled(false);
+    for (Pair& pair : pairs) pair.state = State::RoundDone;
     pairs[0].animal->runAction(stepForward(0.8f, {322, 293}));
     pairs[0].animal->runAction(sequence(delay(2), repeat(4, bow())));
     pairs[1].animal->runAction(sequence(stepForward(0.6f, {622, 293}), touchOn()));
@@ -125,20 +125,20 @@ void world_around_me_wild_animal::Completed_Call() {
         sequence(delay(4), show(), repeat(12, pulse(kPulseSeconds, 0.9f * scaleMin, scaleMin))));
 }
 
-void world_around_me_wild_animal::Animal_Name_Voice_Call(const Pair& pair) {
-    TouchEnable(false);
+void world_around_me_wild_animal::sayName(const Pair& pair) {
+    setTouchEnabled(false);
     pair.animal->stopAllActions();
     pair.animal->setScale(kOnShowScale);
     pair.animal->runAction(sequence(bow(), touchOn()));
-    CallSound(numbered("Wild_Animal_Sound_B_Shape_%d.mp3", pair.number));
+    playSound(numbered("Wild_Animal_Sound_B_Shape_%d.mp3", pair.number));
 }
 
 void world_around_me_wild_animal::startNextRound() {
     nextButton->stopAllActions();
     nextButton->setScale(scaleMin);
     nextButton->setVisible(false);
-    CallSound("next.mp3");
-    Position_Call();
+    playSound("next.mp3");
+    setUpRound();
 }
 
 }  // namespace tamblo

@@ -10,19 +10,23 @@ namespace tamblo {
 
 class world_around_me_wild_animal final : public AroundMeActivity {
 private:
+    // Once the round is done, a tap on an animal says its name.
+    enum class State { Waiting, Held, Joined, RoundDone };
+
     struct Pair {
         Sprite* animal = nullptr;
         Sprite* partner = nullptr;
         // Unseen, on the partner. A drop counts where the drag marker meets it.
         Sprite* target = nullptr;
         int number = 0;  // in the names of the animal's pictures and voice
+        State state = State::Waiting;
     };
 
     void setUp() override;
     // A drop counts where two of these meet, so how near it must land does not hang on the animals.
     Sprite* addGrassMarker();
-    void Position_Call();
-    void Load_Call_Animal();
+    void setUpRound();
+    void drawAnimals();
 
     void onTap() override;
     void onTouchesMoved(const Touch& touch) override;
@@ -30,8 +34,8 @@ private:
     void onTouchesCancelled(const Touch& touch) override;
     void pickUp(Pair& pair);
     void sendHome();
-    void Animal_Name_Voice_Call(const Pair& pair);
-    void Completed_Call();
+    void sayName(const Pair& pair);
+    void finishRoundIfJoined();
     void startNextRound();
 
     Sprite* board = nullptr;

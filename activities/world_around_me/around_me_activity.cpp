@@ -15,10 +15,10 @@ void AroundMeActivity::addTick(Node& picture) {
 void AroundMeActivity::crossOut(Node& picture, const Action& afterwards) {
     picture.addSprite("Wrongcheckmark.png", picture.contentSize().centre());
     picture.runAction(sequence(swing(0.25f, -10), afterwards));
-    CallSound("C_sound1.mp3");
+    playSound("C_sound1.mp3");
 }
 
-void AroundMeActivity::TouchOnSprite() {
+void AroundMeActivity::handleTap() {
     if (!leaveByBackButton(SceneManager::OnLevel_Screen_around_me)) onTap();
 }
 

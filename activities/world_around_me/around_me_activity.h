@@ -14,7 +14,7 @@ protected:
     // A touch that began anywhere but on the back button.
     virtual void onTap() = 0;
 
-    void RandomSoundCall() { praiseCycle.sayNext(); }
+    void sayPraise() { praiseCycle.sayNext(); }
     // Says what the game asks for, once the first pictures begin to appear.
     void announce(const std::string& voice) { runAction(sequence(delay(0.45f), sound(voice))); }
 
@@ -24,7 +24,7 @@ protected:
     void crossOut(Node& picture, const Action& afterwards = delay(0));
 
 private:
-    void TouchOnSprite() final;
+    void handleTap() final;
     void onBackKey() final;
 
     PraiseCycle praiseCycle;

@@ -43,7 +43,7 @@ constexpr Vec2 kRestingOffset{70, -30};
 constexpr const char* kCoinKey = "OtherCoin";
 constexpr const char* kWrongKey = "OtherWrong";
 
-void AddCoin() { settings().setInteger(kCoinKey, settings().getInteger(kCoinKey) + 10); }
+void addCoins() { settings().setInteger(kCoinKey, settings().getInteger(kCoinKey) + 10); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void BodyPartScene::setUp() {
     drag.useMarker(addMarker(*silhouette, "Dummy_1_1.png", 0.7f, 200));
     carryWith(drag);
 
-    runAction(sequence(delay(1), call([this] { CallNextLevel(); })));
+    runAction(sequence(delay(1), call([this] { growFigures(); })));
 }
 
 Sprite* BodyPartScene::addFigure(const std::string& picture, int z) {
@@ -92,10 +92,10 @@ bool BodyPartScene::isTablet() const {
 }
 
 Vec2 BodyPartScene::besideFigure(Vec2 design) const {
-    return GetPositionMinCompress(design) + Vec2{0, isTablet() ? 105.0f : 0.0f};
+    return inWindowCentred(design) + Vec2{0, isTablet() ? 105.0f : 0.0f};
 }
 
-void BodyPartScene::CallNextLevel() {
+void BodyPartScene::growFigures() {
     for (Sprite* figure : {fullBody, silhouette}) figure->runAction(scaleTo(0.5f, scaleMin));
 }
 
@@ -132,24 +132,24 @@ void BodyPartScene::onTouchesEnded(const Touch& touch) {
 }
 
 void BodyPartScene::place(const Part& part) {
-    AddCoin();
+    addCoins();
     part.dragged->setVisible(false);
     part.placed->setVisible(true);
     if (&part == &parts[kChest])
         parts[kWaist].icon->runAction(sequence(show(), delay(1), scaleTo(0.5f, scaleMin)));
 
-    TouchEnable(false);
+    setTouchEnabled(false);
     runAction(sequence(delay(0.3f), burst(part.plan->burstPoint, "explosion_0.plist"),
-                       sound(kCheer), delay(0.5f), call([this] { RandomSoundCall(); }),
-                       call([this] { BodyComplt(); }), touchOn()));
+                       sound(kCheer), delay(0.5f), call([this] { sayPraise(); }),
+                       call([this] { celebrateIfBuilt(); }), touchOn()));
 }
 
-void BodyPartScene::BodyComplt() {
+void BodyPartScene::celebrateIfBuilt() {
     if (!std::ranges::all_of(parts, &Part::isPlaced)) return;
     silhouette->setVisible(false);
     fullBody->setVisible(true);
     runAction(sequence(delay(0.3f), burst(kDesignCentre, "bg.plist"), sound(kCheer), delay(1.5f),
-                       call([this] { RandomSoundCall(); }), delay(1),
+                       call([this] { sayPraise(); }), delay(1),
                        call(SceneManager::OnBodyPartScene)));
 }
 

@@ -30,7 +30,7 @@ private:
     bool isTablet() const;
     // Where an icon's design point lies in the window.
     Vec2 besideFigure(Vec2 design) const;
-    void CallNextLevel();
+    void growFigures();
 
     void onTap() override;
     void onTouchesMoved(const Touch& touch) override;
@@ -38,7 +38,7 @@ private:
     void onTouchesCancelled(const Touch& touch) override { onTouchesEnded(touch); }
     void pickUp(const Part& part);
     void place(const Part& part);
-    void BodyComplt();
+    void celebrateIfBuilt();
 
     Sprite* fullBody = nullptr;
     Sprite* silhouette = nullptr;

@@ -30,24 +30,24 @@ void world_around_me_DangerObj::setUp() {
     Sprite* frame = addFrame({720, 320}, kHarmlessInRound);
     frame->addChild(makeLabel("--: Find danger object. :--", kBlack), Vec2{405, 581});
 
-    Load_Call();
+    dealRound();
     announce("FindDangerObject.mp3");
     InterfaceJNI::IntertialCall();
 }
 
-void world_around_me_DangerObj::Load_Call() {
+void world_around_me_DangerObj::dealRound() {
     const auto draw = [] { return chance().rand() % kHarmlessCount + kDangerCount + 1; };
     for (std::size_t i = 0; i < kHarmlessInRound; ++i)
         other(i).setPicture(numbered(kPictures, harmless.pick(draw)));
-    Load_Call_DangerObj();
-    Position_Call();
+    drawDanger();
+    placeAndPresent();
 }
 
-void world_around_me_DangerObj::Load_Call_DangerObj() {
+void world_around_me_DangerObj::drawDanger() {
     answer().setPicture(numbered(kPictures, dangers.pickBelow(kDangerCount) + 1));
 }
 
-void world_around_me_DangerObj::Position_Call() {
+void world_around_me_DangerObj::placeAndPresent() {
     const Layout& layout = kLayouts[layouts.pickBelow(std::size(kLayouts))];
     other(0).setPosition(layout.firstSafe);
     other(1).setPosition(layout.secondSafe);

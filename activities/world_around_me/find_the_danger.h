@@ -8,9 +8,9 @@ namespace tamblo {
 class world_around_me_DangerObj final : public TapQuiz {
 private:
     void setUp() override;
-    void Load_Call() override;
-    void Load_Call_DangerObj();
-    void Position_Call();
+    void dealRound() override;
+    void drawDanger();
+    void placeAndPresent();
 
     NoRepeatPick harmless{15};
     NoRepeatPick dangers{12};

@@ -14,11 +14,11 @@ void LineGame::addPair(Sprite* left, Sprite* right) {
     pairList.push_back({left, right, left->parent()->addChild(LineNode::create(), 1)});
 }
 
-void LineGame::Load_Call() {
+void LineGame::startRound() {
     deal();
     std::vector<Node*> pictures;
-    for (const Pair& pair : pairList) {
-        setMark(pair.left, Mark::Available);
+    for (Pair& pair : pairList) {
+        pair.isJoined = false;
         pictures.insert(pictures.end(), {pair.left, pair.right});
     }
     for (Node* picture : pictures) picture->setRotation(0);
@@ -26,14 +26,14 @@ void LineGame::Load_Call() {
 }
 
 void LineGame::onTouchesMoved(const Touch& touch) {
-    for (const Pair& pair : pairList) {
-        if (markOf(pair.left) != Mark::Available) continue;
+    for (Pair& pair : pairList) {
+        if (pair.isJoined) continue;
         if (isTouched(pair.left)) return drawLine(pair, *pair.left, *pair.right, touch.location);
         if (isTouched(pair.right)) return drawLine(pair, *pair.right, *pair.left, touch.location);
     }
 }
 
-void LineGame::drawLine(const Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger) {
+void LineGame::drawLine(Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger) {
     // A second finger may have taken over from a line of another pair, which must not stay behind.
     if (drawing) drawing->line->clear();
     drawing = &pair;
@@ -48,27 +48,26 @@ bool LineGame::joins(const Pair& pair, Vec2 finger) const {
 }
 
 void LineGame::onTouchesEnded(const Touch& touch) {
-    const Pair* drawn = std::exchange(drawing, nullptr);
+    Pair* drawn = std::exchange(drawing, nullptr);
     if (!drawn) return;
     if (!joins(*drawn, touch.location)) return drawn->line->clear();
 
     onJoined(*drawn);
-    setMark(drawn->left, Mark::Joined);
-    RandomSoundCall();
+    drawn->isJoined = true;
+    sayPraise();
 
-    const auto isJoined = [](const Pair& pair) { return markOf(pair.left) == Mark::Joined; };
-    if (!std::ranges::all_of(pairList, isJoined)) return;
-    TouchEnable(false);
-    celebrateWithRibbons([this] { Completed_Call(); });
+    if (!std::ranges::all_of(pairList, &Pair::isJoined)) return;
+    setTouchEnabled(false);
+    celebrateWithRibbons([this] { startNextRound(); });
 }
 
 void LineGame::onTouchesCancelled(const Touch&) {
     if (const Pair* drawn = std::exchange(drawing, nullptr)) drawn->line->clear();
 }
 
-void LineGame::Completed_Call() {
+void LineGame::startNextRound() {
     for (const Pair& pair : pairList) pair.line->clear();
-    runAction(sequence(delay(0), call([this] { Load_Call(); })));
+    runAction(sequence(delay(0), call([this] { startRound(); })));
 }
 
 }  // namespace tamblo

@@ -10,16 +10,17 @@ namespace tamblo {
 class LineGame : public AroundMeActivity {
 protected:
     struct Pair {
-        Sprite* left;  // carries the pair's mark
+        Sprite* left;
         Sprite* right;
         LineNode* line;
+        bool isJoined = false;
     };
 
     // Both pictures are children of one board, and the line goes under them.
     void addPair(Sprite* left, Sprite* right);
     const std::vector<Pair>& pairs() const { return pairList; }
     // Starts a round.
-    void Load_Call();
+    void startRound();
 
 private:
     // Gives the pairs their pictures and their places for a round.
@@ -32,13 +33,13 @@ private:
     void onTouchesEnded(const Touch& touch) final;
     // A touch that the platform gives up draws nothing further and leaves no line behind.
     void onTouchesCancelled(const Touch& touch) final;
-    void drawLine(const Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger);
+    void drawLine(Pair& pair, const Sprite& from, const Sprite& partner, Vec2 finger);
     bool joins(const Pair& pair, Vec2 finger) const;
-    void Completed_Call();
+    void startNextRound();
 
     std::vector<Pair> pairList;
     // The pair whose line is being drawn.
-    const Pair* drawing = nullptr;
+    Pair* drawing = nullptr;
 };
 
 }  // namespace tamblo

@@ -31,11 +31,11 @@ void Level_Screen_around_me::setUp() {
     addBackButton();
 }
 
-void Level_Screen_around_me::TouchOnSprite() {
+void Level_Screen_around_me::handleTap() {
     if (leaveByBackButton(SceneManager::OnLevelScreenScrollView)) return;
     for (const Choice& choice : choices) {
         if (!isTouched(choice.button)) continue;
-        CallSound("next.mp3");
+        playSound("next.mp3");
         return choice.open();
     }
 }

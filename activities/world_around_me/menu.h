@@ -13,7 +13,7 @@ private:
     };
 
     void setUp() override;
-    void TouchOnSprite() override;
+    void handleTap() override;
     void onBackKey() override;
 
     std::vector<Choice> choices;

@@ -26,20 +26,20 @@ void world_around_me_Animal_Child::setUp() {
         Sprite* mother = board->addSprite(numbered(kMothers, 1), {kMotherColumn, row}, 100);
         addPair(mother, board->addSprite(numbered(kBabies, 1), {kBabyColumn, row}, 100));
     }
-    Load_Call();
+    startRound();
 }
 
 void world_around_me_Animal_Child::deal() {
-    for (const Pair& pair : pairs()) Count_Object_Call(pair, families.pickBelow(kFamilyCount) + 1);
-    Position_Call();
+    for (const Pair& pair : pairs()) showFamily(pair, families.pickBelow(kFamilyCount) + 1);
+    arrangeBabies();
 }
 
-void world_around_me_Animal_Child::Count_Object_Call(const Pair& pair, int family) {
+void world_around_me_Animal_Child::showFamily(const Pair& pair, int family) {
     pair.left->setPicture(numbered(kMothers, family));
     pair.right->setPicture(numbered(kBabies, family));
 }
 
-void world_around_me_Animal_Child::Position_Call() {
+void world_around_me_Animal_Child::arrangeBabies() {
     const auto& babyOnRow = kArrangements[arrangements.pickBelow(std::size(kArrangements))];
     for (std::size_t row = 0; row < std::size(kRows); ++row)
         pairs()[babyOnRow[row]].right->setPosition({kBabyColumn, kRows[row]});

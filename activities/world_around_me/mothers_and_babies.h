@@ -10,8 +10,8 @@ private:
     void setUp() override;
     void deal() override;
     PopInStyle entrance() const override;
-    static void Count_Object_Call(const Pair& pair, int family);
-    void Position_Call();
+    static void showFamily(const Pair& pair, int family);
+    void arrangeBabies();
 
     NoRepeatPick families{9};
     NoRepeatPick arrangements{3};

@@ -33,28 +33,28 @@ void PicturePairs::showIn(Sprite& holder, const std::string& picture) const {
 }
 
 void PicturePairs::deal() {
-    for (const Pair& pair : pairs()) Count_Object_1_Call(pair);
+    for (const Pair& pair : pairs()) drawPictures(pair);
 }
 
 // The right column is arranged anew before every draw of a pair, and the last arrangement shows.
 // So the child cannot count on level and crossed rounds taking turns.
-void PicturePairs::Count_Object_1_Call(const Pair& pair) {
+void PicturePairs::drawPictures(const Pair& pair) {
     const int number = numbers.pick([this] {
-        Position_Call();
+        arrangeRightColumn();
         return chance().below(gamePlan.pairCount) + 1;
     });
     showIn(*pair.left, numbered(gamePlan.leftPictures, number));
     showIn(*pair.right, numbered(gamePlan.rightPictures, number));
 }
 
-void PicturePairs::Position_Call() {
+void PicturePairs::arrangeRightColumn() {
     const bool crossed = arrangements.pickBelow(2) == 1;
     pairs()[0].right->setPosition(gamePlan.rightPlaces[crossed ? 1 : 0]);
     pairs()[1].right->setPosition(gamePlan.rightPlaces[crossed ? 0 : 1]);
 }
 
 void PicturePairs::onJoined(const Pair& pair) {
-    TouchEnable(false);
+    setTouchEnabled(false);
     pair.left->runAction(wiggle());
     pair.right->runAction(sequence(wiggle(), touchOn()));
 }
@@ -70,12 +70,12 @@ world_around_me_BodyPart::world_around_me_BodyPart()
 void world_around_me_BodyPart::setUp() {
     addBackground("body_bg.png");
     addBackButton();
-    addChild(makeHeading(), GetPositionMin({568, 600}))->setScale(scaleMin);
+    addChild(makeHeading(), inWindow({568, 600}))->setScale(scaleMin);
     // This board is never seen. It only carries the frames and the lines.
     Sprite* board = placeSprite("animal_child_board.png", kDesignCentre);
     board->setOpacity(0);
     addPairs(*board);
-    Load_Call();
+    startRound();
 }
 
 world_around_me_helper::world_around_me_helper()
@@ -91,7 +91,7 @@ void world_around_me_helper::setUp() {
     Sprite* board = placeSprite("helper_frame.png", kDesignCentre);
     board->addChild(makeHeading(), Vec2{539, 576});
     addPairs(*board);
-    Load_Call();
+    startRound();
     announce("helper_Work.mp3");
 }
 

@@ -30,8 +30,8 @@ private:
     Sprite* addHolder(Sprite& board, Vec2 place) const;
     void showIn(Sprite& holder, const std::string& picture) const;
     void deal() final;
-    void Count_Object_1_Call(const Pair& pair);
-    void Position_Call();
+    void drawPictures(const Pair& pair);
+    void arrangeRightColumn();
     void onJoined(const Pair& pair) final;
 
     const Plan gamePlan;

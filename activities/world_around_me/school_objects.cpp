@@ -26,18 +26,19 @@ void Choose_Only_School_Ojbect::setUp() {
     Sprite* frame = placeSprite("ga_frame.png", {675, 320});
     placeSprite("ga_girl.png", {145, 279});
     frame->addChild(makeLabel("Choose only school objects.", {21, 7, 187}), Vec2{430, 595});
-    Load_Call(*frame);
+    addObjects(*frame);
 }
 
-void Choose_Only_School_Ojbect::Load_Call(Sprite& frame) {
+void Choose_Only_School_Ojbect::addObjects(Sprite& frame) {
     for (const Vec2 spot : kSpots) objects.push_back(frame.addSprite(numbered(kPictures, 1), spot));
-    Position_Call_1_7();
-    Load_Call_SchoolObj();
-    Load_Call_NotSchoolObj();
+    tappedObjects.assign(objects.size(), false);
+    scatterObjects();
+    drawSchoolObjects();
+    drawOtherObjects();
     announce("SchoolObject.mp3");
 }
 
-void Choose_Only_School_Ojbect::Position_Call_1_7() {
+void Choose_Only_School_Ojbect::scatterObjects() {
     for (Sprite* object : objects) {
         object->setPosition(kSpots[spots.pickBelow(std::size(kSpots))]);
         object->setScale(0);
@@ -45,12 +46,12 @@ void Choose_Only_School_Ojbect::Position_Call_1_7() {
     }
 }
 
-void Choose_Only_School_Ojbect::Load_Call_SchoolObj() {
+void Choose_Only_School_Ojbect::drawSchoolObjects() {
     for (Sprite* object : std::span(objects).first(kSchoolObjectsInRound))
         object->setPicture(numbered(kPictures, schoolPictures.pickBelow(kPoolSize) + 1));
 }
 
-void Choose_Only_School_Ojbect::Load_Call_NotSchoolObj() {
+void Choose_Only_School_Ojbect::drawOtherObjects() {
     const auto draw = [] { return chance().rand() % kPoolSize + kPoolSize + 1; };
     for (Sprite* object : std::span(objects).subspan(kSchoolObjectsInRound))
         object->setPicture(numbered(kPictures, otherPictures.pick(draw)));
@@ -60,10 +61,12 @@ void Choose_Only_School_Ojbect::onTap() {
     if (celebrating) return;
     const auto tapped =
         std::ranges::find_if(objects, [this](const Sprite* object) { return isTouched(object); });
-    if (tapped == objects.end() || markOf(*tapped) != Mark::Available) return;
+    if (tapped == objects.end()) return;
+    const auto index = tapped - objects.begin();
+    if (tappedObjects[index]) return;
 
-    setMark(*tapped, Mark::Touched);
-    if (tapped - objects.begin() < kSchoolObjectsInRound) {
+    tappedObjects[index] = true;
+    if (index < kSchoolObjectsInRound) {
         found(**tapped);
     } else {
         crossOut(**tapped);
@@ -73,27 +76,25 @@ void Choose_Only_School_Ojbect::onTap() {
 void Choose_Only_School_Ojbect::found(Sprite& object) {
     addTick(object);
     ++foundCount;
-    RandomSoundCall();
-    object.runAction(sequence(settle(), call([this] { Completed_Call(); })));
+    sayPraise();
+    object.runAction(sequence(settle(), call([this] { celebrateIfAllFound(); })));
 }
 
-void Choose_Only_School_Ojbect::Completed_Call() {
+void Choose_Only_School_Ojbect::celebrateIfAllFound() {
     // After two quick taps, both of their pulses end with everything found.
     if (celebrating || foundCount < kSchoolObjectsInRound) return;
     celebrating = true;
-    celebrateWithRibbons([this] { Completed_Call_1(); });
+    celebrateWithRibbons([this] { dealNextRound(); });
 }
 
-void Choose_Only_School_Ojbect::Completed_Call_1() {
-    for (Sprite* object : objects) {
-        object->removeAllChildren();
-        setMark(object, Mark::Available);
-    }
+void Choose_Only_School_Ojbect::dealNextRound() {
+    for (Sprite* object : objects) object->removeAllChildren();
+    tappedObjects.assign(objects.size(), false);
     foundCount = 0;
     celebrating = false;
-    Position_Call_1_7();
-    Load_Call_SchoolObj();
-    Load_Call_NotSchoolObj();
+    scatterObjects();
+    drawSchoolObjects();
+    drawOtherObjects();
 }
 
 }  // namespace tamblo

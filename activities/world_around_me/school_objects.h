@@ -8,19 +8,21 @@ namespace tamblo {
 class Choose_Only_School_Ojbect final : public AroundMeActivity {
 private:
     void setUp() override;
-    void Load_Call(Sprite& frame);
-    void Position_Call_1_7();
-    void Load_Call_SchoolObj();
-    void Load_Call_NotSchoolObj();
+    void addObjects(Sprite& frame);
+    void scatterObjects();
+    void drawSchoolObjects();
+    void drawOtherObjects();
 
     void onTap() override;
     void found(Sprite& object);
-    void Completed_Call();
+    void celebrateIfAllFound();
     // Clears the round away and deals the next.
-    void Completed_Call_1();
+    void dealNextRound();
 
     // The school objects come first.
     std::vector<Sprite*> objects;
+    // Whether each object has been tapped this round, and so takes no more taps.
+    std::vector<bool> tappedObjects;
     int foundCount = 0;
     bool celebrating = false;
     NoRepeatPick spots{7};

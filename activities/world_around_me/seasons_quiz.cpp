@@ -68,24 +68,24 @@ void world_around_me_Monsoon::setUp() {
     Sprite* frame = addFrame(kDesignCentre, kOtherCount);
     frame->addSprite("fruits_box.png", {405, 50}, 100)->setColor(kGrey);
     questionLabel = frame->addChild(makeLabel("", {8, 0, 176}, 48), Vec2{405, 60}, 101);
-    Load_Call();
+    dealRound();
 }
 
-void world_around_me_Monsoon::Load_Call() {
-    const Question& question = kQuestions[Load_Call_Right()];
+void world_around_me_Monsoon::dealRound() {
+    const Question& question = kQuestions[drawQuestion()];
     for (std::size_t i = 0; i < kOtherCount; ++i) other(i).setPicture(png(question.others[i]));
-    Position_Call();
-    CallSound(question.wording.voice);
+    placeAndPresent();
+    playSound(question.wording.voice);
 }
 
-int world_around_me_Monsoon::Load_Call_Right() {
+int world_around_me_Monsoon::drawQuestion() {
     const int index = questions.pickBelow(std::size(kQuestions));
     questionLabel->setText(kQuestions[index].wording.text);
     answer().setPicture(png(kQuestions[index].answer));
     return index;
 }
 
-void world_around_me_Monsoon::Position_Call() {
+void world_around_me_Monsoon::placeAndPresent() {
     const Layout& layout = kLayouts[layouts.pickBelow(std::size(kLayouts))];
     answer().setPosition(layout.answer);
     for (std::size_t i = 0; i < kOtherCount; ++i) other(i).setPosition(layout.others[i]);

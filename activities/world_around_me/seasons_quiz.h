@@ -8,10 +8,10 @@ namespace tamblo {
 class world_around_me_Monsoon final : public TapQuiz {
 private:
     void setUp() override;
-    void Load_Call() override;
+    void dealRound() override;
     // Draws the next question, shows its text and its answer, and gives its index.
-    int Load_Call_Right();
-    void Position_Call();
+    int drawQuestion();
+    void placeAndPresent();
 
     Label* questionLabel = nullptr;
     NoRepeatPick questions{15};

@@ -6,37 +6,39 @@ namespace tamblo {
 
 Sprite* TapQuiz::addFrame(Vec2 design, std::size_t otherCount) {
     Sprite* frame = placeSprite("danger_frame.png", design);
-    while (pictures.size() < 1 + otherCount)
-        pictures.push_back(frame->addSprite("Dummy.png", {}, 100));
+    while (choices.size() < 1 + otherCount)
+        choices.push_back({frame->addSprite("Dummy.png", {}, 100)});
     return frame;
 }
 
 void TapQuiz::present(const PopInStyle& style) {
-    for (Sprite* picture : pictures) {
-        picture->removeAllChildren();
-        setMark(picture, Mark::Available);
+    std::vector<Node*> pictures;
+    for (Choice& choice : choices) {
+        choice.picture->removeAllChildren();
+        choice.isTapped = false;
+        pictures.push_back(choice.picture);
     }
-    popIn({pictures.begin(), pictures.end()}, style);
+    popIn(pictures, style);
 }
 
 void TapQuiz::onTap() {
-    const auto tapped = std::ranges::find_if(pictures, [this](const Node* picture) {
-        return isTouched(picture) && markOf(picture) == Mark::Available;
+    const auto tapped = std::ranges::find_if(choices, [this](const Choice& choice) {
+        return isTouched(choice.picture) && !choice.isTapped;
     });
-    if (tapped == pictures.end()) return;
+    if (tapped == choices.end()) return;
 
-    Node& picture = **tapped;
-    TouchEnable(false);
-    setMark(&picture, Mark::Touched);
+    Node& picture = *tapped->picture;
+    setTouchEnabled(false);
+    tapped->isTapped = true;
     if (&picture != &answer()) return crossOut(picture, touchOn());
 
-    picture.runAction(sequence(pulse(0.2f, 0.9f, 1), call([this] { Completed_Call(); })));
+    picture.runAction(sequence(pulse(0.2f, 0.9f, 1), call([this] { dealNextRoundSoon(); })));
     addTick(picture);
-    RandomSoundCall();
+    sayPraise();
 }
 
-void TapQuiz::Completed_Call() {
-    runAction(sequence(delay(0.5f), call([this] { Load_Call(); })));
+void TapQuiz::dealNextRoundSoon() {
+    runAction(sequence(delay(0.5f), call([this] { dealRound(); })));
 }
 
 }  // namespace tamblo

@@ -10,20 +10,26 @@ class TapQuiz : public AroundMeActivity {
 protected:
     // Adds the frame, and in it the answer and that many other pictures, all blank as yet.
     Sprite* addFrame(Vec2 design, std::size_t otherCount);
-    Sprite& answer() const { return *pictures.front(); }
-    Sprite& other(std::size_t index) const { return *pictures[index + 1]; }
-    // Wipes the last round's marks off the pictures and pops them in.
+    Sprite& answer() const { return *choices.front().picture; }
+    Sprite& other(std::size_t index) const { return *choices[index + 1].picture; }
+    // Wipes the last round's ticks and crosses off the pictures and pops them in.
     void present(const PopInStyle& style);
 
 private:
+    struct Choice {
+        Sprite* picture = nullptr;
+        // A tapped picture takes no more taps this round.
+        bool isTapped = false;
+    };
+
     // Deals a round and presents it.
-    virtual void Load_Call() = 0;
+    virtual void dealRound() = 0;
 
     void onTap() final;
-    void Completed_Call();
+    void dealNextRoundSoon();
 
     // The answer comes first.
-    std::vector<Sprite*> pictures;
+    std::vector<Choice> choices;
 };
 
 }  // namespace tamblo

@@ -2,9 +2,11 @@
 
 A scene's tables name a picture and then its point, so the points of a picture are those that follow
 its name in the scene's source before the next name. A piece that lands a few pixels off shows in no
-other test.
+other test. A piece that is not compared is skipped by name, with its reason, as
+`python3 -m unittest -v tests.scenes_test` lists.
 """
 
+import fnmatch
 import importlib
 import pkgutil
 import re
@@ -25,21 +27,41 @@ SCENES = {
     "areas.world_around_me.body_builder": ("world_around_me/body_builder.cpp",),
 }
 
+
+def each(reason, *names):
+    return dict.fromkeys(names, reason)
+
+
 # Pieces whose scene point lies in another frame than the drawing's, or is none of the scene's.
 ELSEWHERE = {
-    # Carried by a part that swings or turns, in that part's own units.
-    "Vehicle_Puzzle_crane_hook_toppart.png", "Vehicle_Puzzle_pipe_fiting_crane_line_1.png",
-    "Vehicle_Puzzle_pipe_fiting_crane_tool.png", "Vehicle_Puzzle_jcb_7.png",
-    "Vehicle_Puzzle_tree_hook_1.png", "Vehicle_Puzzle_tree_hook_2.png",
-    "Vehicle_Puzzle_tree_hook_3.png", "drilling_truck_4_2.png",
-    # Frames of a rolling track, drawn around their own middle.
-    "Vehicle_Puzzle_crane_1_1.png", "Vehicle_Puzzle_crane_1_2.png",
-    # Put at its part's target in the puzzle, one pixel lower in the drive-off.
-    "Vehicle_Puzzle_crane_1.png",
-    # The drive-off's own points, a few pixels from the drawing's; the parts beside them are too.
-    "Vehicle_Puzzle_vehicle_2_4.png", "Vehicle_Puzzle_vehicle_7.png",
-    # One hand for poses a few pixels apart, cut between them.
-    "johny_poems_right_hand_up.png",
+    **each("carried by a part that swings or turns, in that part's own units",
+           "Vehicle_Puzzle_crane_hook_toppart.png", "Vehicle_Puzzle_pipe_fiting_crane_line_1.png",
+           "Vehicle_Puzzle_pipe_fiting_crane_tool.png", "Vehicle_Puzzle_jcb_7.png",
+           "Vehicle_Puzzle_tree_hook_1.png", "Vehicle_Puzzle_tree_hook_2.png",
+           "Vehicle_Puzzle_tree_hook_3.png", "drilling_truck_4_2.png"),
+    **each("a frame of a rolling track, drawn around its own middle",
+           "Vehicle_Puzzle_crane_1_1.png", "Vehicle_Puzzle_crane_1_2.png"),
+    **each("put at its part's target in the puzzle, one pixel lower in the drive-off",
+           "Vehicle_Puzzle_crane_1.png"),
+    **each("the drive-off's own points, a few pixels from the drawing's, as are its neighbours'",
+           "Vehicle_Puzzle_vehicle_2_4.png", "Vehicle_Puzzle_vehicle_7.png"),
+    **each("one hand for poses a few pixels apart, cut between them",
+           "johny_poems_right_hand_up.png"),
+}
+
+# Pieces that no scene names before a point of their own, by pattern, and why. Any other such piece
+# fails, since it would go unchecked.
+UNNAMED = {
+    "Music_Instrument_switch_[1-8]_o*.png": "xylophone.cpp gives its bars their xs and one y",
+    "Music_Instrument_switch_[a-z]*_o*.png": "piano.cpp steps its keys along from the first",
+    "Music_Instrument_piano_music_icon_[1-3].png":
+        "a tone button's point follows its lit picture, which is compared at the same point",
+    "Music_Instrument_stick_[1-7].png": "lyre.cpp steps its strings along from the first foot",
+    "Music_Instrument_stick_[1-7]_band.png":
+        "a bent string is its string's own sprite with another picture",
+    "Music_Instrument_button_[1-5].png": "trumpet.cpp gives its buttons their xs and one foot",
+    "Music_Instrument_button_7_[1-5].png": "compared with saxophone.cpp's pads below",
+    "Music_Instrument_instrument_2_seprated.png": "compared with saxophone.cpp's bell below",
 }
 
 NAME = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\b(k[A-Z]\w*)\b')
@@ -91,30 +113,75 @@ def cut_pieces(area):
                 yield module, name, tuple(map(float, recipe.scene_point))
 
 
+def why_unnamed(name):
+    return next((reason for pattern, reason in UNNAMED.items()
+                 if fnmatch.fnmatchcase(name, pattern)), None)
+
+
+def placed_pieces():
+    """Each cut piece of the areas, with its module, its point and where the scenes put it."""
+    for area, sources in SCENES.items():
+        points = {}
+        for source in sources:
+            for name, found in scene_points(PROJECT / "activities" / source).items():
+                points.setdefault(name, {}).update(found)
+        for module, name, at in cut_pieces(area):
+            yield module, name, at, points_of(points, name)
+
+
 class PiecesSitWhereTheScenesPutThem(unittest.TestCase):
     def test_each_piece_is_cut_around_a_point_of_its_scene(self):
         compared = 0
-        for area, sources in SCENES.items():
-            points = {}
-            for source in sources:
-                for name, found in scene_points(PROJECT / "activities" / source).items():
-                    points.setdefault(name, {}).update(found)
-            for module, name, at in cut_pieces(area):
-                placed = points_of(points, name)
-                if not placed or name in ELSEWHERE:
-                    continue
+        for module, name, at, placed in placed_pieces():
+            with self.subTest(name):
+                if name in ELSEWHERE:
+                    self.skipTest(ELSEWHERE[name])
+                if not placed:
+                    reason = why_unnamed(name)
+                    if reason is None:
+                        self.fail(f"no scene names {name} before a point, so the point that "
+                                  f"{module} cuts it around goes unchecked: say why in UNNAMED")
+                    self.skipTest(reason)
                 compared += 1
                 if at not in placed:
                     where = "; ".join(f"{shown(point)} in {source}"
                                       for point, source in placed.items())
-                    with self.subTest(name):
-                        self.fail(f"the scenes put {name} at {where}, but {module} cuts it "
-                                  f"around {shown(at)}")
+                    self.fail(f"the scenes put {name} at {where}, but {module} cuts it "
+                              f"around {shown(at)}")
         self.assertGreater(compared, 100)
 
     def test_the_pieces_said_to_lie_elsewhere_are_pieces_of_the_scenes(self):
         cut = {name for area in SCENES for _, name, _ in cut_pieces(area)}
-        self.assertEqual(ELSEWHERE - cut, set())
+        self.assertEqual(set(ELSEWHERE) - cut, set())
+
+    def test_each_reason_for_an_unnamed_piece_still_serves_one(self):
+        unnamed = [name for _, name, _, placed in placed_pieces() if not placed]
+        self.assertEqual([pattern for pattern in UNNAMED
+                          if not fnmatch.filter(unnamed, pattern)], [])
+
+    def test_each_jigsaw_piece_is_cut_around_its_target(self):
+        text = (PROJECT / "activities/puzzles/jigsaw_sets.h").read_text()
+        cut = list(cut_pieces("areas.puzzles.jigsaw"))
+        for size, constant in ((4, "kFourTargets"), (6, "kSixTargets")):
+            found = re.search(rf"constexpr Vec2 {constant}\[\] *= *\{{(.*?)\}};", text, re.S)
+            self.assertIsNotNone(found, f"jigsaw_sets.h no longer holds {constant}")
+            targets = [(float(x), float(y)) for x, y in POINT.findall(found[1])]
+            # Every picture of a size is cut alike, so a moved target is named once for them all.
+            cuts = {}
+            for module, name, at in cut:
+                piece = re.fullmatch(rf"Puzzle_{size}_\d+_(\d+)\.png", name)
+                if piece:
+                    cuts.setdefault(int(piece[1]), {}).setdefault(at, (module, name))
+            self.assertEqual(sorted(cuts), list(range(1, len(targets) + 1)),
+                             f"the pack cuts other pieces of the {size}-piece jigsaw than "
+                             f"{constant} has targets")
+            for piece, points in cuts.items():
+                for at, (module, name) in points.items():
+                    if at != targets[piece - 1]:
+                        with self.subTest(name):
+                            self.fail(f"jigsaw_sets.h puts piece {piece} of the {size}-piece "
+                                      f"jigsaw at {shown(targets[piece - 1])} ({constant}), but "
+                                      f"{module} cuts {name} and its like around {shown(at)}")
 
     def test_the_saxophone_is_cut_where_its_pads_and_bell_rest(self):
         text = (PROJECT / "activities/music/instruments/saxophone.cpp").read_text()

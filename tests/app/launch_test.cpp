@@ -1,11 +1,16 @@
+#include <map>
+
 #include "app/host_bridge.h"
 #include "common/background_music.h"
 #include "engine/application.h"
 #include "engine/java.h"
 #include "tests/support/game.h"
+#include "tools/screens.h"
 
 namespace tamblo {
 namespace {
+
+using testing::Pair;
 
 constexpr const char* kMainMusic = "music play MainSound.mp3 loop";
 constexpr const char* kHub = "scene LevelScreenScrollView";
@@ -22,6 +27,18 @@ TEST(Launch, TheFirstOneTurnsTheMusicOnAndLaterOnesGoByTheSetting) {
         setMusicWanted(false);
     }
     EXPECT_THAT(Game(options).takeEvents(), ElementsAre("host BannerHide", kHub));
+}
+
+TEST(Launch, GivesTheSharedGlobalsTheirFirstValues) {
+    const Game game;
+    std::map<std::string, int> values;
+    for (const NamedGlobal& global : allGlobals()) values[std::string(global.name)] = *global.value;
+    EXPECT_THAT(values,
+                ElementsAre(Pair("Color_Index", 1), Pair("DressUp_Index", 1),
+                            Pair("FitstTimeLoad", 0), Pair("IsSoundOn", 1), Pair("Level_Index", 1),
+                            Pair("Level_Index_Pic", 1), Pair("Music_Index", 0),
+                            Pair("PuzzleVehicle_Index", 9), Pair("Puzzle_4_6_Back", 0),
+                            Pair("Puzzle_Index", 6), Pair("Scroll_Index_Level", 0)));
 }
 
 TEST(Launch, ASecondEntryLeavesTheNewApplicationRegistered) {

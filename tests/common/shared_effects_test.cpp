@@ -64,7 +64,7 @@ TEST(SharedControls, TheFanOpensAndFoldsWithTouchOffMeanwhile) {
     EmptyStage stage({.size = {2272, 640}});
     SettingsFanOut fan(stage.screen(), {50, 580}, {0, -85});
     for (const auto& [seconds, tip] : {std::pair(1.2, Vec2{100, 240}), {1.5, Vec2{100, 580}}}) {
-        fan.MenuAnimation();
+        fan.openOrClose();
         stage.wait(seconds - 0.05);
         EXPECT_FALSE(stage.screen().touchListener().enabled);
         stage.wait(0.05);

@@ -5,12 +5,12 @@
 
 namespace tamblo {
 
-std::unique_ptr<Instrument> Music_1_Call(const InstrumentStage& stage);  // the trumpet
-std::unique_ptr<Instrument> Music_2_Call(const InstrumentStage& stage);  // the lyre
-std::unique_ptr<Instrument> Music_3_Call(const InstrumentStage& stage);  // the saxophone
-std::unique_ptr<Instrument> Music_4_Call(const InstrumentStage& stage);  // the xylophone
-std::unique_ptr<Instrument> Music_5_Call(const InstrumentStage& stage);  // the piano
-std::unique_ptr<Instrument> Music_6_Call(const InstrumentStage& stage);  // the drum kit
-std::unique_ptr<Instrument> Music_8_Call(const InstrumentStage& stage);  // the guitar
+std::unique_ptr<Instrument> makeTrumpet(const InstrumentStage& stage);
+std::unique_ptr<Instrument> makeLyre(const InstrumentStage& stage);
+std::unique_ptr<Instrument> makeSaxophone(const InstrumentStage& stage);
+std::unique_ptr<Instrument> makeXylophone(const InstrumentStage& stage);
+std::unique_ptr<Instrument> makePiano(const InstrumentStage& stage);
+std::unique_ptr<Instrument> makeDrumKit(const InstrumentStage& stage);
+std::unique_ptr<Instrument> makeGuitar(const InstrumentStage& stage);
 
 }  // namespace tamblo

@@ -87,7 +87,7 @@ private:
     Sprite* add(const Piece& piece) { return body->addSprite(pictureOf(piece.name), piece.place); }
 
     void strike(int key) override {
-        Character_Animation_Call();
+        resumeCharacters();
         keys.markSounded(key);
         if (key < kFirstCymbal) return beatDrum(key);
         if (key < kFirstPedal) return shakeCymbal(keys[key], kCymbals[key - kFirstCymbal]);
@@ -110,15 +110,15 @@ private:
         holdTouchDuring(disc, repeat(2, pulse(0.1f, 0.89f, 1)));
     }
 
-    void play(int sound) { scene.CallSound(numbered("Music_6_Key_%d.mp3", sound)); }
+    void play(int sound) { scene.playSound(numbered("Music_6_Key_%d.mp3", sound)); }
 
     void holdTouchDuring(Sprite& piece, const Action& motion) {
-        scene.TouchEnable(false);
-        piece.runAction(sequence(motion, scene.touchOn(), call([this] { Reset_Music_6(); })));
+        scene.setTouchEnabled(false);
+        piece.runAction(sequence(motion, scene.touchOn(), call([this] { endStroke(); })));
     }
 
     // Stands in for the release, which is lost if it comes while touch is off.
-    void Reset_Music_6() {
+    void endStroke() {
         pauseCharacters();
         keys.makeAllReady();
     }
@@ -128,7 +128,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_6_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makeDrumKit(const InstrumentStage& stage) {
     return std::make_unique<DrumKit>(stage);
 }
 

@@ -54,17 +54,17 @@ public:
 
 private:
     void strike(int string) override {
-        Character_Animation_Call();
+        resumeCharacters();
         keys.markOnlySounded(string);
-        CallPartical_Music(keys[string].position(), "Music_Notes.plist", 0.725f, 0.35f);
-        scene.CallSound(numbered("Music_8_Key_%d.mp3", kStrings[string].note));
+        burstOnBody(keys[string].position(), "Music_Notes.plist", 0.725f, 0.35f);
+        scene.playSound(numbered("Music_8_Key_%d.mp3", kStrings[string].note));
         bend(keys[string], kBent, kStraight, 0.15f);
     }
 
     void press(const ToneButton& button) {
-        Character_Animation_Call();
+        resumeCharacters();
         audio().stopAllEffects();
-        scene.CallSound(button.tune);
+        scene.playSound(button.tune);
         buttons.toggle(button);
     }
 
@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_8_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makeGuitar(const InstrumentStage& stage) {
     return std::make_unique<Guitar>(stage);
 }
 

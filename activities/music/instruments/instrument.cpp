@@ -61,7 +61,7 @@ void Instrument::release(Vec2) {
     keys.makeAllReady();
 }
 
-void Instrument::Character_Animation_Call() {
+void Instrument::resumeCharacters() {
     for (Sprite* character : characterSprites) character->resumeActions();
 }
 
@@ -69,8 +69,7 @@ void Instrument::pauseCharacters() {
     for (Sprite* character : characterSprites) character->pauseActions();
 }
 
-void Instrument::CallPartical_Music(Vec2 point, const std::string& file, float scale,
-                                    float lifetime) {
+void Instrument::burstOnBody(Vec2 point, const std::string& file, float scale, float lifetime) {
     addBurst(*body, point, file, {.z = 0, .scale = scale, .lifetime = lifetime});
 }
 

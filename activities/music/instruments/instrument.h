@@ -51,10 +51,10 @@ protected:
     virtual void strike(int key) = 0;
 
     // Sets the characters going, from where they last stopped.
-    void Character_Animation_Call();
+    void resumeCharacters();
     void pauseCharacters();
     // Particles over the keys, at a point of the body.
-    void CallPartical_Music(Vec2 point, const std::string& file, float scale, float lifetime);
+    void burstOnBody(Vec2 point, const std::string& file, float scale, float lifetime);
 
     // A string shows its bent picture for a moment.
     static void bend(Sprite& string, const std::string& bent, const std::string& straight,

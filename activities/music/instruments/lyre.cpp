@@ -30,19 +30,19 @@ public:
 
 private:
     void strike(int string) override {
-        Character_Animation_Call();
+        resumeCharacters();
         const Vec2 aboveFoot{0, static_cast<float>(chance().uniform(40, 80))};
-        CallPartical_Music(keys[string].position() + aboveFoot, "musicNote_1.plist", 0.725f, 1);
+        burstOnBody(keys[string].position() + aboveFoot, "musicNote_1.plist", 0.725f, 1);
         keys.markOnlySounded(string);
         bend(keys[string], numbered("Music_Instrument_stick_%d_band.png", string + 1),
              pictureOf(string), 0.25f);
-        scene.CallSound(numbered("Music_2_Key_%d.mp3", string + 1));
+        scene.playSound(numbered("Music_2_Key_%d.mp3", string + 1));
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_2_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makeLyre(const InstrumentStage& stage) {
     return std::make_unique<Lyre>(stage);
 }
 

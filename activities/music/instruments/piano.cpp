@@ -65,19 +65,19 @@ public:
 private:
     void strike(int key) override {
         constexpr float kBurstSeconds = 0.7f;
-        Character_Animation_Call();
-        CallPartical_Music(keys[key].position(), "correct_shape8.plist", 0.5f, kBurstSeconds);
-        CallPartical_Music(kNoteSource, "Music_Notes.plist", 1, kBurstSeconds);
+        resumeCharacters();
+        burstOnBody(keys[key].position(), "correct_shape8.plist", 0.5f, kBurstSeconds);
+        burstOnBody(kNoteSource, "Music_Notes.plist", 1, kBurstSeconds);
         keys.markOnlySounded(key);
-        scene.CallSound(numbered("Music_5_Key_%d.mp3", key + 1));
+        scene.playSound(numbered("Music_5_Key_%d.mp3", key + 1));
         keys.showWhichSounded(pictureOf);
     }
 
     void press(const ToneButton& icon) {
         const bool isOrdinary = &icon != kHushIcon;
-        Character_Animation_Call();
+        resumeCharacters();
         if (isOrdinary || !icons.isLit(icon)) audio().stopAllEffects();
-        if (isOrdinary || icons.isLit(icon)) scene.CallSound(icon.tune);
+        if (isOrdinary || icons.isLit(icon)) scene.playSound(icon.tune);
         icons.toggle(icon);
     }
 
@@ -86,7 +86,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_5_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makePiano(const InstrumentStage& stage) {
     return std::make_unique<Piano>(stage);
 }
 

@@ -40,11 +40,11 @@ public:
 
 private:
     void blow(int pad, const Action& afterwards) override {
-        Character_Animation_Call();
+        resumeCharacters();
         for (const Vec2 source : kNoteSources) {
-            CallPartical_Music(source, "musicNote_1.plist", 0.725f, 1);
+            burstOnBody(source, "musicNote_1.plist", 0.725f, 1);
         }
-        scene.CallSound(numbered("Music_3_Key_%d.mp3", pad + 1));
+        scene.playSound(numbered("Music_3_Key_%d.mp3", pad + 1));
         keys[pad].runAction(sequence(dipping(kPads[pad]), afterwards));
         bell->runAction(dipping(kBell));
     }
@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_3_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makeSaxophone(const InstrumentStage& stage) {
     return std::make_unique<Saxophone>(stage);
 }
 

@@ -45,16 +45,16 @@ public:
 
 private:
     void strike(int button) override {
-        if (button == kStickyButton) scene.TouchEnable(false);
+        if (button == kStickyButton) scene.setTouchEnabled(false);
         WindInstrument::strike(button);
     }
 
     void blow(int button, const Action& afterwards) override {
-        Character_Animation_Call();
+        resumeCharacters();
         for (const Vec2 source : kNoteSources) {
-            CallPartical_Music(source, "musicNote_1.plist", 0.725f, 1.5f);
+            burstOnBody(source, "musicNote_1.plist", 0.725f, 1.5f);
         }
-        scene.CallSound(numbered("Music_1_Key_%d.mp3", button + 1));
+        scene.playSound(numbered("Music_1_Key_%d.mp3", button + 1));
 
         Sprite& flash = *flashes[button];
         resetFlash(flash);
@@ -63,8 +63,8 @@ private:
         bell->runAction(squash());
     }
 
-    void Call_Ended() override {
-        WindInstrument::Call_Ended();
+    void endStroke() override {
+        WindInstrument::endStroke();
         keys.makeAllReady();
     }
 
@@ -74,7 +74,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_1_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makeTrumpet(const InstrumentStage& stage) {
     return std::make_unique<Trumpet>(stage);
 }
 

@@ -10,8 +10,8 @@ class WindInstrument : public Instrument {
 public:
     void tap(Vec2 point) final {
         for (const int key : keys.under(point)) {
-            scene.TouchEnable(false);
-            blow(key, sequence(scene.touchOn(), call([this] { Call_Ended(); })));
+            scene.setTouchEnabled(false);
+            blow(key, sequence(scene.touchOn(), call([this] { endStroke(); })));
         }
     }
 
@@ -26,7 +26,7 @@ protected:
     // Sounds the key, moves it down and up, and then runs `afterwards`.
     virtual void blow(int key, const Action& afterwards) = 0;
     // Stands in for the release, which is lost if it comes while touch is off.
-    virtual void Call_Ended() { pauseCharacters(); }
+    virtual void endStroke() { pauseCharacters(); }
 };
 
 }  // namespace tamblo

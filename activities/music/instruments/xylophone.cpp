@@ -36,17 +36,17 @@ public:
 
 private:
     void strike(int bar) override {
-        Character_Animation_Call();
-        CallPartical_Music(keys[bar].position(), "correct_shape8.plist", 0.5f, 0.7f);
+        resumeCharacters();
+        burstOnBody(keys[bar].position(), "correct_shape8.plist", 0.5f, 0.7f);
         keys.markOnlySounded(bar);
-        scene.CallSound(numbered("Music_4_Key_%d.mp3", kBars[bar].note));
+        scene.playSound(numbered("Music_4_Key_%d.mp3", kBars[bar].note));
         keys.showWhichSounded(pictureOf);
     }
 };
 
 }  // namespace
 
-std::unique_ptr<Instrument> Music_4_Call(const InstrumentStage& stage) {
+std::unique_ptr<Instrument> makeXylophone(const InstrumentStage& stage) {
     return std::make_unique<Xylophone>(stage);
 }
 
