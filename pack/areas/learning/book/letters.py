@@ -2,7 +2,7 @@
 
 from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker, lighter
 from kit.pictures import Picture
-from kit.speech import LETTER_NAMES, voice
+from kit.speech import CLEARER, LETTER_NAMES, voice
 from kit.svg import group, line, path, place, text
 
 COLOURS = (RED, BLUE, ORANGE, PURPLE, GREEN, PINK, TEAL)
@@ -39,7 +39,8 @@ def arrow():
 
 def files():
     yield "BT.png", arrow()
-    yield "Four.mp3", voice("{f ao1 r}")
+    # "For", said as the number is, which is heard as itself.
+    yield "Four.mp3", voice(CLEARER["4"])
     for page, ((capital, name), word) in enumerate(zip(LETTER_NAMES.items(), WORDS), 1):
         colour = COLOURS[(page - 1) % len(COLOURS)]
         yield f"capital _{capital}.png", letter(capital, colour)
