@@ -49,14 +49,16 @@ CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n 
 NUMBER_PACES = {2: 1.05, 6: 1.0, 30: 0.8, 40: 1.1}
 # Clips whose words it mistakes at every spelling and pace, and the settings of the voice's model
 # that make them clear (see Speech): "owl" is heard as "bell", "finch" as "fantastic", and "goat"
-# and "boat", even said slower, as "parrot" and "thirty" unless sharper, "chest" as "jet", "sheep"
-# as "tuba" after a long pause and "wow" as "twelve" unless smoother, "two" as "ten" after a short
-# pause unless smoother and a semitone lower, "one" as "lion" unless sharper and a semitone lower,
-# and "car", even said slower, as "black" unless a semitone lower.
+# and "boat", even said slower, as "parrot" and "thirty" unless sharper, "chest" as "jet", "fish"
+# as "finch", "sheep" as "tuba" after a long pause and "wow" as "twelve" unless smoother, "two" as
+# "ten" after a short pause unless smoother and a semitone lower, "one" as "lion" unless sharper
+# and a semitone lower, "car", even said slower, as "black" and "apple" after a long pause as "bell"
+# unless a semitone lower.
 TUNED = {"Owl.": {"detail": 1.4}, "Finch.": {"detail": 1.4}, "Goat.": {"detail": 1.4},
          "Boat.": {"detail": 1.7}, "1.": {"detail": 1.4, "pitch": -1},
-         "2.": {"detail": 0, "pitch": -1}, "Chest.": {"detail": 0}, "Sheep.": {"detail": 0},
-         "Wow!": {"detail": 0}, "Car.": {"pitch": -1}}
+         "2.": {"detail": 0, "pitch": -1}, "Chest.": {"detail": 0}, "Fish.": {"detail": 0},
+         "Sheep.": {"detail": 0}, "Wow!": {"detail": 0}, "Car.": {"pitch": -1},
+         "Apple.": {"pitch": -1}}
 
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",
