@@ -11,7 +11,7 @@ WORDS = ("Apple", "Ball", "Cat", "Dog", "Elephant", "Fish", "Goat", "Helicopter"
          "Truck", "Umbrella", "Van", "Watermelon", "{eh1 k s} ray", "Yo-yo", "Zebra")
 WAV_PAGES = "ABDEHMOTWZ"
 WORD_PACE = 0.75
-# So slow, a speech recogniser hears "ball" as "twelve".
+# At that pace a speech recogniser hears "ball" as "twelve".
 WORD_PACES = {"Ball": PACE}
 
 # "For" follows half a second after the letter. These paces let each name just fit.
@@ -50,4 +50,5 @@ def files():
         pace = next(pace for letters, pace in LETTER_PACES.items() if capital in letters)
         yield f"{capital.lower()}.mp3", voice(name + ".", pace)
         ending = "wav" if capital in WAV_PAGES else "mp3"
-        yield f"Alphabet_name_{page}_Name.{ending}", voice(word + ".", WORD_PACES.get(word, WORD_PACE))
+        yield f"Alphabet_name_{page}_Name.{ending}", voice(word + ".",
+                                                           WORD_PACES.get(word, WORD_PACE))
