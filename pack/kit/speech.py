@@ -39,18 +39,26 @@ _recordings = None
 # Spellings for the voice of words that a speech recogniser (tools/hear-words) mistakes for others
 # as the voice reads them: "drum" for "brown", "awesome" for "ten", and "twenty" and "thirty" for
 # "twenty-eight" and "thirty-eight". The voice begins the vowel of "two" so far forward that it is
-# heard as "q", as it is even within "twenty-two", unless it starts as in "book".
+# heard as "q", as it is even within "twenty-two", unless it starts as in "book". Its "four", with
+# the open vowel of "law", is heard as "heart", and with the closer one that many say before an r
+# as itself.
 CLEARER = {"Drum": "{d r uh1 m}", "Awesome": "{ao1 s ax0 m}", "20": "{t w eh1 n iy1}",
-           "30": "{th er1 d ih0}", "2": "{t uh1 uw0}"}
+           "30": "{th er1 d ih0}", "2": "{t uh1 uw0}", "4": "{f ow1 r}"}
 # At the usual pace it hears "six" as "ten", and "thirty" and "forty" as "thirty-eight" and
 # "forty-eight". "Two" is as long as in "twenty-two".
 NUMBER_PACES = {2: 1.05, 6: 1.0, 30: 0.8, 40: 1.1}
 # Clips whose words it mistakes at every spelling and pace, and the settings of the voice's model
-# that make them clear (see Speech): "owl" is heard as "bell" unless sharper, "chest" as "jet" and
-# "wow" as "twelve" unless smoother, and "two" as "ten" after a short pause unless smoother and a
-# semitone lower.
-TUNED = {"Owl.": {"detail": 1.4}, "2.": {"detail": 0, "pitch": -1}, "Chest.": {"detail": 0},
-         "Wow!": {"detail": 0}}
+# that make them clear (see Speech): "owl" is heard as "bell", "finch" as "fantastic", and "goat"
+# and "boat", even said slower, as "parrot" and "thirty" unless sharper, "chest" as "jet", "fish"
+# as "finch", "sheep" as "tuba" after a long pause and "wow" as "twelve" unless smoother, "two" as
+# "ten" after a short pause unless smoother and a semitone lower, "one" as "lion" unless sharper
+# and a semitone lower, "car", even said slower, as "black" and "apple" after a long pause as "bell"
+# unless a semitone lower.
+TUNED = {"Owl.": {"detail": 1.4}, "Finch.": {"detail": 1.4}, "Goat.": {"detail": 1.4},
+         "Boat.": {"detail": 1.7}, "1.": {"detail": 1.4, "pitch": -1},
+         "2.": {"detail": 0, "pitch": -1}, "Chest.": {"detail": 0}, "Fish.": {"detail": 0},
+         "Sheep.": {"detail": 0}, "Wow!": {"detail": 0}, "Car.": {"pitch": -1},
+         "Apple.": {"pitch": -1}}
 
 LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phones in (
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",

@@ -12,7 +12,10 @@ PRAISE = {
 }
 # The quizzes ask their next question this long after the praise begins.
 LONGEST_PRAISE = 0.9
-QUICKER_PRAISE = {"fantastic": 1.06, "Awesome": 0.9, "perfect-04": 0.9}
+# Paces that fit, and at which a speech recogniser hears "done" and "wow" as themselves rather than
+# as "diamond" and "twelve".
+PRAISE_PACES = {"fantastic": 1.06, "Awesome": 0.9, "perfect-04": 0.9, "done": 0.75,
+                "woow_01": 1.05}
 
 MAIN_TUNE_BEATS, MAIN_TUNE_TEMPO = 96, 108
 MAIN_TUNE = f"""
@@ -40,7 +43,7 @@ MAIN_TUNE = f"""
 
 def files():
     for name, words in PRAISE.items():
-        yield name + ".mp3", voice(words, QUICKER_PRAISE.get(name, PACE), LONGEST_PRAISE)
+        yield name + ".mp3", voice(words, PRAISE_PACES.get(name, PACE), LONGEST_PRAISE)
     for number in range(1, 51):
         yield f"Number_name_{number}.mp3", number_name(number)
 

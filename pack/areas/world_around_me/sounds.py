@@ -14,8 +14,8 @@ SPOKEN = {
     "helper_Work": "What does each helper need for work?",
     "FindDangerObject": "Find the dangerous thing.",
 }
-# At the usual pace a speech recogniser hears its "pig" as "panda".
-QUICKER = {"pig": 1.1}
+# At the usual pace a speech recogniser hears its "pig" as "panda" and its "goat" as "parrot".
+PACES = {"pig": 1.1, "goat": 0.75}
 
 
 def files():
@@ -26,5 +26,5 @@ def files():
             yield f"{season}{kind}.mp3", voice(f"Find {season.lower()} {kind.lower()}.")
     for number, animal in enumerate(ANIMALS, 1):
         yield f"Wild_Animal_Sound_B_Shape_{number}.mp3", voice(animal.capitalize() + ".",
-                                                                  QUICKER.get(animal, PACE))
+                                                                  PACES.get(animal, PACE))
     yield "item_selection.mp3", effect(tune(MARIMBA, (74, 81), 0.05), longest=0.3)

@@ -12,7 +12,7 @@ from . import birds, instruments, noises, signs, things
 
 LONGEST_NOISE = noises.LONGEST
 # Hard to catch at the usual pace.
-SLOWER_NAMES = {"Boat": 0.75, "Owl": 0.7}
+SLOWER_NAMES = {"Boat": 0.7, "Owl": 0.7, "Car": 0.75}
 
 
 def stock(name, y=100):
@@ -142,7 +142,7 @@ def sounds_of_things():
         yield f"Latest_{name}.wav", effect(noise, LONGEST_NOISE)
     yield "Cetegory5_5.mp3", effect(noises.INSTRUMENTS["organ"], 1.2)
     # The car goes the other way round: its name first, then the horn that a rhyme shares.
-    yield "Latest_car.wav", voice("Car.", longest=LONGEST_NOISE)
+    yield "Latest_car.wav", voice("Car.", SLOWER_NAMES["Car"], LONGEST_NOISE)
 
 
 def files():

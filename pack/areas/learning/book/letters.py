@@ -2,7 +2,7 @@
 
 from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker, lighter
 from kit.pictures import Picture
-from kit.speech import LETTER_NAMES, voice
+from kit.speech import CLEARER, LETTER_NAMES, PACE, voice
 from kit.svg import group, line, path, place, text
 
 COLOURS = (RED, BLUE, ORANGE, PURPLE, GREEN, PINK, TEAL)
@@ -11,6 +11,8 @@ WORDS = ("Apple", "Ball", "Cat", "Dog", "Elephant", "Fish", "Goat", "Helicopter"
          "Truck", "Umbrella", "Van", "Watermelon", "{eh1 k s} ray", "Yo-yo", "Zebra")
 WAV_PAGES = "ABDEHMOTWZ"
 WORD_PACE = 0.75
+# At that pace a speech recogniser hears "ball" as "twelve".
+WORD_PACES = {"Ball": PACE}
 
 # "For" follows half a second after the letter. These paces let each name just fit.
 LETTER_PACES = {"BDEFMP": 0.5, "ACGILNORSTUVXZ": 0.7, "HKQ": 0.8, "JY": 0.88, "W": 1.2}
@@ -39,7 +41,8 @@ def arrow():
 
 def files():
     yield "BT.png", arrow()
-    yield "Four.mp3", voice("{f ao1 r}")
+    # "For", said as the number is, which is heard as itself.
+    yield "Four.mp3", voice(CLEARER["4"])
     for page, ((capital, name), word) in enumerate(zip(LETTER_NAMES.items(), WORDS), 1):
         colour = COLOURS[(page - 1) % len(COLOURS)]
         yield f"capital _{capital}.png", letter(capital, colour)
@@ -47,4 +50,5 @@ def files():
         pace = next(pace for letters, pace in LETTER_PACES.items() if capital in letters)
         yield f"{capital.lower()}.mp3", voice(name + ".", pace)
         ending = "wav" if capital in WAV_PAGES else "mp3"
-        yield f"Alphabet_name_{page}_Name.{ending}", voice(word + ".", WORD_PACE)
+        yield f"Alphabet_name_{page}_Name.{ending}", voice(word + ".",
+                                                           WORD_PACES.get(word, WORD_PACE))
