@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/display_fit.h"
 #include "platform/hush.h"
@@ -171,6 +172,9 @@ bool SdlGraphics::startVideo() {
     const bool driverWasChosen = offscreen || SDL_getenv("SDL_VIDEODRIVER");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Mesa keeps the shaders that it compiles in the user's cache. A game that nobody sees runs for
+    // a test or a tool, which leave the user's folders as they found them.
+    if (offscreen) setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -1,6 +1,9 @@
 #include "tools/replay.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "tests/support/game.h"
 
@@ -37,6 +40,25 @@ TEST(Replay, ABadLineEndsTheRunWithItsNumber) {
                     ThrowsMessage<UserError>(StartsWith("line 2: ")))
             << line;
     }
+}
+
+// The test runner gives each test a home and XDG folders of its own, which drawing must not touch.
+TEST(Replay, ItLeavesTheUsersFoldersAsItFoundThem) {
+    const auto contents = [] {
+        std::vector<std::string> found;
+        for (const char* folder : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            const char* path = std::getenv(folder);
+            if (!path || !std::filesystem::is_directory(path)) continue;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+                found.push_back(entry.path().string());
+        }
+        return found;
+    };
+    const std::vector<std::string> before = contents();
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "hub.png";
+    outputOf("wait 1\nshot " + picture.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+    EXPECT_EQ(contents(), before);
 }
 
 }  // namespace

@@ -144,6 +144,8 @@ void run(CommandLine line) {
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    // As in the game that it measures, which leaves the user's cache alone.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
     if (const auto probe = line.takeValue("--probe")) return runProbe(*probe);
     if (line.takeFlag("--help")) {
         std::cout << "Usage: tamblo-bench\nIt takes a few minutes, and prints a table.\n";
