@@ -122,7 +122,7 @@ void Parashoot::offerAnimal(int slot, const Action& onceSettled) {
     const int object = slots[slot].parachute->object();
     bigObject->setPicture(numbered("Prsht_Big_obj_%d.png", object));
     playSound(kVoices[object - 1]);
-    bigObject->setTag(object);
+    offeredObject = object;
     bigObject->setVisible(true);
     bigObject->setScale(0);
     bigObject->runAction(
@@ -151,7 +151,7 @@ void Parashoot::onTouchesMoved(const Touch& touch) {
     // Between two parachutes, the one of the earlier slot decides alone.
     const auto reached = std::ranges::find_if(
         slots, [this](const Slot& slot) { return drag.reaches(*slot.parachute); });
-    if (reached != slots.end() && reached->parachute->accepts(bigObject->tag()))
+    if (reached != slots.end() && reached->parachute->accepts(offeredObject))
         match(static_cast<int>(reached - slots.begin()));
 }
 

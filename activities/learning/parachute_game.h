@@ -51,7 +51,9 @@ private:
     void openPopupNextFrame(ParachutePopup::Ending ending);
 
     std::array<Slot, Parachute::kColumns> slots;
-    Sprite* bigObject = nullptr;  // its tag is the animal it shows
+    Sprite* bigObject = nullptr;
+    // The animal that it shows, numbered as the parachutes number theirs.
+    int offeredObject = 0;
     // Its marker is the small box around the finger that finds a parachute.
     PictureDrag drag;
     ParachuteClock* clock = nullptr;

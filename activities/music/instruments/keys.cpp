@@ -3,15 +3,9 @@
 #include <algorithm>
 
 namespace tamblo {
-namespace {
-
-enum ReadyTag { kReady = 1, kSounded = 2 };
-
-}  // namespace
-
 Sprite* Keys::add(Sprite* key) {
-    key->setTag(kReady);
     keys.push_back(key);
+    sounded.push_back(false);
     return key;
 }
 
@@ -44,18 +38,16 @@ std::optional<int> Keys::nearestUnder(Vec2 point) const {
     return *std::ranges::min_element(found, {}, offMiddle);
 }
 
-bool Keys::isReady(int key) const { return (*this)[key].tag() == kReady; }
+bool Keys::isReady(int key) const { return !sounded[static_cast<std::size_t>(key)]; }
 
-void Keys::markSounded(int key) { (*this)[key].setTag(kSounded); }
+void Keys::markSounded(int key) { sounded[static_cast<std::size_t>(key)] = true; }
 
 void Keys::markOnlySounded(int key) {
     makeAllReady();
     markSounded(key);
 }
 
-void Keys::makeAllReady() {
-    for (Sprite* key : keys) key->setTag(kReady);
-}
+void Keys::makeAllReady() { sounded.assign(sounded.size(), false); }
 
 void Keys::showWhichSounded(std::string (*pictureOf)(int key, bool sounded)) {
     for (int key = 0; key < count(); ++key) (*this)[key].setPicture(pictureOf(key, !isReady(key)));

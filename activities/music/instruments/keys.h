@@ -34,6 +34,8 @@ public:
 
 private:
     std::vector<Sprite*> keys;
+    // Beside each key, whether it has sounded since it was last made ready.
+    std::vector<bool> sounded;
 };
 
 }  // namespace tamblo
