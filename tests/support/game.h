@@ -28,6 +28,12 @@ using Texts = std::vector<std::string>;
 inline const Texts kHomeAfterInterstitial{"host IntertialCall", "host BannerHide",
                                           "music play MainSound.mp3 loop",
                                           "scene LevelScreenScrollView"};
+// What the back button does there: its sound comes first, and the interstitial once the hub is
+// under way.
+inline const Texts kHomeByButtonAfterInterstitial{
+    "effects stop",       "effect next.mp3",
+    "host BannerHide",    "music play MainSound.mp3 loop",
+    "host IntertialCall", "scene LevelScreenScrollView"};
 
 struct GameOptions {
     Size size{1136, 640};

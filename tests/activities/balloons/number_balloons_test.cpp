@@ -167,10 +167,7 @@ TEST(NumberBalloons, OpensFromTheHubAndLeavesByButtonOrKey) {
     ASSERT_EQ(game.sceneName(), "Tapping_Number");
     game.forgetEvents();
     game.tap("Level_Screennext_button.png");
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("effects stop", "effect next.mp3", "host BannerHide",
-                            "music play MainSound.mp3 loop", "host IntertialCall",
-                            "scene LevelScreenScrollView"));
+    EXPECT_EQ(game.takeEvents(), kHomeByButtonAfterInterstitial);
 
     game.open(SceneManager::OnTapping_Number);
     game.forgetEvents();

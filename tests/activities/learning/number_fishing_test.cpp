@@ -187,10 +187,7 @@ TEST(NumberFishing, BothWaysOutLeadToTheHubAndThenAskForAnInterstitial) {
     Game game{SceneManager::OnHungry_Cat};
     game.forgetEvents();
     game.tap("Level_Screennext_button.png");
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("effects stop", "effect next.mp3", "host BannerHide",
-                            "music play MainSound.mp3 loop", "host IntertialCall",
-                            "scene LevelScreenScrollView"));
+    EXPECT_EQ(game.takeEvents(), kHomeByButtonAfterInterstitial);
 
     game.open(SceneManager::OnHungry_Cat);
     hookAskedFish(game);

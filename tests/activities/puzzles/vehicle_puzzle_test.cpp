@@ -244,10 +244,10 @@ TEST(VehiclePuzzle, LeavingDuringTheDriveOffKeepsTheVehicle) {
     game.wait(3);
     game.forgetEvents();
     game.tap(kBackButton);
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("music stop", "music play MainSound.mp3 loop", "effects stop",
-                            "effect next.mp3", "host BannerHide", "music play MainSound.mp3 loop",
-                            "host IntertialCall", "scene LevelScreenScrollView"));
+    Texts leaving{"music stop", "music play MainSound.mp3 loop"};
+    leaving.insert(leaving.end(), kHomeByButtonAfterInterstitial.begin(),
+                   kHomeByButtonAfterInterstitial.end());
+    EXPECT_EQ(game.takeEvents(), leaving);
     game.wait(5);
     EXPECT_EQ(PuzzleVehicle_Index, 5);
 }
