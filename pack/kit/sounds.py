@@ -239,12 +239,14 @@ def _sound_font():
 def _play_midi(midi):
     raw = midi.with_suffix(".raw")
     # Even when it writes to a file, the synthesiser starts a sound server's client, which leaves a
-    # note of its own in the home's settings: it is given a home in the midi's folder instead.
+    # note of its own in the home's settings and, where there is no runtime folder (under cron, su
+    # or CI), a folder in /tmp that nobody removes: it is given both in the midi's folder instead,
+    # which is the build's own, and private.
     home = midi.parent
     # Loading only the samples that the notes use takes half the time and a third of the memory.
     run("fluidsynth", "-niq", "-C0", "-o", "synth.dynamic-sample-loading=1", "-g", 0.4, "-r", RATE,
         "-T", "raw", "-O", "float", "-F", raw, _sound_font(), midi,
-        environment={"HOME": home, "XDG_CONFIG_HOME": home / ".config"})
+        environment={"HOME": home, "XDG_CONFIG_HOME": home / ".config", "XDG_RUNTIME_DIR": home})
     both = array("f", raw.read_bytes())
     return array("f", map(operator.add, both[0::2], both[1::2]))
 

@@ -95,14 +95,19 @@ class SmallPack(unittest.TestCase):
             self.assertTrue(first[name], name)
             self.assertEqual(self.made()[name], first[name], name)
 
-    def test_the_programs_that_make_each_kind_leave_the_home_alone(self):
-        home = self.folder / "home"
+    def test_the_programs_that_make_each_kind_leave_the_home_and_the_temporary_folder_alone(self):
+        home, temporary = self.folder / "home", self.folder / "tmp"
         home.mkdir()
+        temporary.mkdir()
         places = {"HOME": home, "XDG_CONFIG_HOME": home / ".config",
-                  "XDG_CACHE_HOME": home / ".cache", "XDG_DATA_HOME": home / ".local/share"}
+                  "XDG_CACHE_HOME": home / ".cache", "XDG_DATA_HOME": home / ".local/share",
+                  "TMPDIR": temporary}
         with mock.patch.dict(os.environ, {name: str(path) for name, path in places.items()}):
+            # As under cron, su or CI, where there is no runtime folder.
+            os.environ.pop("XDG_RUNTIME_DIR", None)
             self.assertEqual(self.build({name: whole_pack()[name] for name in KINDS}), (True, ""))
-        self.assertEqual(sorted(path.relative_to(home) for path in home.rglob("*")), [])
+        for folder in home, temporary:
+            self.assertEqual(sorted(path.relative_to(folder) for path in folder.rglob("*")), [])
 
     def test_a_failing_recipe_is_named_with_its_cause_and_leaves_no_part_of_a_file(self):
         cases = {

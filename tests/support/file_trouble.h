@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/temporary_folder.h"
+
 namespace tamblo {
 
 // While it lives, this thread obeys the permissions of files, as a user's game does. Root would
@@ -61,6 +63,13 @@ private:
 // A disk of a few kilobytes over a folder, for as long as it lives. Only root can make one.
 class SmallDisk {
 public:
+    // Whether one can be made here, asked before a test acts, so that one that cannot be made skips
+    // the test rather than failing it halfway.
+    static bool canBeMade() {
+        const TemporaryFolder trial;
+        return SmallDisk(trial.path()).isMounted();
+    }
+
     explicit SmallDisk(const std::filesystem::path& folder) : folder_(folder) {
         std::filesystem::create_directories(folder);
         mounted_ = mount("tamblo-test", folder.c_str(), "tmpfs", 0, "size=16k") == 0;

@@ -308,16 +308,15 @@ TEST(ColouringBook, ASaveThatFailsAnywhereSaysNoAndWhy) {
 }
 
 TEST(ColouringBook, ASaveOnAFullDiskSaysNoAndThatTheDiskIsFull) {
+    if (!SmallDisk::canBeMade()) GTEST_SKIP() << "only root can mount the small disk that fills up";
     for (const char* place : {"", "pictures"}) {
         const TemporaryFolder folder;
         Game game{SceneManager::OnPlayArea_Fruit, {.data = folder.path()}};
-        bool mounted = true;
         const std::string said = saveInTrouble(game, [&](const Game&) {
             auto disk = std::make_shared<SmallDisk>(folder.path() / place);
-            mounted = disk->isMounted();
+            EXPECT_TRUE(disk->isMounted()) << place;
             return disk;
         });
-        if (!mounted) GTEST_SKIP() << "only root can make a small disk";
         EXPECT_THAT(said, testing::EndsWith(": the disk is full\n")) << place;
     }
 }
