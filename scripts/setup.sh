@@ -53,6 +53,7 @@ install_packages() {
         grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    note_for_removal "${missing[@]}"
 
     echo "Installing: ${missing[*]}"
     local command="apt-get update && apt-get install --no-install-recommends --no-remove ${missing[*]}"
@@ -68,8 +69,16 @@ install_packages() {
             "then run ./${0##*/} again." >&2
         return 1
     fi
-    # So that they can be removed again, as README.md says.
-    mkdir -p build && printf '%s\n' "${missing[@]}" >>build/installed-packages.txt
+}
+
+# Notes the packages in build/installed-packages.txt, so that they can be removed again as README.md
+# says. This is done before they are installed, so that the list holds them whoever installs them.
+note_for_removal() {
+    local list=build/installed-packages.txt package
+    mkdir -p build && : >>$list
+    for package; do
+        grep -qxF "$package" $list || echo "$package" >>$list
+    done
 }
 
 as_root() {

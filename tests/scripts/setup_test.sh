@@ -78,6 +78,16 @@ not_called() {
     failed=1
 }
 
+# What ./play said that it would install is noted for removal, once, even where it could not.
+noted_as_said() {
+    local said noted
+    said=$(grep -m 1 '^Installing: ' <<<"$output")
+    noted=$(tr '\n' ' ' <"$case/root/build/installed-packages.txt" 2>/dev/null)
+    [ "$noted" = "${said#Installing: } " ] && return
+    echo "${case##*/}: '${said#Installing: }' was said, but '$noted' noted"
+    failed=1
+}
+
 new_case without-apt
 stub cmake
 play_expecting "There is no apt here" "libsdl2-dev" \
@@ -95,15 +105,19 @@ dpkg_stub
 play_expecting "Installing: " "libjack-jackd2-dev" "there is no sudo: have root run '$install_command" \
     "then run ./play again"
 not_called apt-get
+noted_as_said
 
 new_case not-in-sudoers
 stub apt-get
 stub id 'echo 1000'
 stub sudo 'echo "child is not in the sudoers file."; exit 1'
 dpkg_stub
-play_expecting "not in the sudoers file" "Installing failed, as said above: have an administrator" \
-    "run '$install_command" "libjack-jackd2-dev" "then run ./play again"
+for attempt in first second; do
+    play_expecting "not in the sudoers file" "Installing failed, as said above: have an administrator" \
+        "run '$install_command" "libjack-jackd2-dev" "then run ./play again"
+done
 not_called "cmake --"
+noted_as_said
 
 # A machine with the older JACK keeps it.
 new_case with-jack1
