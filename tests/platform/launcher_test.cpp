@@ -107,17 +107,22 @@ TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
     EXPECT_EQ(warningsOnStarting(folder.path() / "fine"), "");
 }
 
+// Runs the command on a virtual display of that size. The display listens on an abstract socket
+// alone: on a system that has no /tmp/.X11-unix yet, a socket there would leave that folder behind.
+std::string onADisplay(const std::string& size, const std::string& command) {
+    return "xvfb-run --auto-servernum --server-args='-nolisten unix -screen 0 " + size + "' " +
+           command;
+}
+
 TEST(Launcher, ARealWindowIsPlayedWithMouseAndKeyAndIsHeard) {
     const TemporaryFolder data;
     const std::string recording = data.path() / "sound.raw";
-    const auto [status, output] =
-        runInShell("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording +
-                   "' "
-                   "xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "
-                   "'" TAMBLO_SOURCE_FOLDER "/tests/platform/window_session' '" TAMBLO_LAUNCHER
-                   "' "
-                   "--assets '" TAMBLO_ASSET_FOLDER "' --data '" +
-                   data.path().string() + "'");
+    const auto [status, output] = runInShell(
+        "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording + "' " +
+        onADisplay("1280x800x24", "'" TAMBLO_SOURCE_FOLDER
+                                  "/tests/platform/window_session' '" TAMBLO_LAUNCHER
+                                  "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" +
+                                      data.path().string() + "'"));
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, Not(HasSubstr(" is missing ")));
 
@@ -143,11 +148,11 @@ TEST(Launcher, AFullScreenFillsTheDisplayAndNoWindowIsLargerThanIt) {
     const TemporaryFolder data;
     for (const Case& c : cases) {
         const auto [status, output] = runInShell(
-            std::string("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum "
-                        "--server-args='-screen 0 ") +
-            c.display + "x24' '" TAMBLO_SOURCE_FOLDER "/tests/platform/window_geometry' '" +
-            TAMBLO_LAUNCHER "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" + data.path().string() +
-            "' " + c.options);
+            "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+            onADisplay(c.display + std::string("x24"),
+                       "'" TAMBLO_SOURCE_FOLDER "/tests/platform/window_geometry' '" TAMBLO_LAUNCHER
+                       "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" +
+                           data.path().string() + "' " + c.options));
         EXPECT_EQ(status, 0) << output;
         EXPECT_EQ(output, std::string("window: ") + c.window + "\nlayout: " + c.layout + "\n")
             << c.display << " " << c.options;
