@@ -1,7 +1,5 @@
 #include "app/hub.h"
 
-#include <algorithm>
-
 #include "app/globals.h"
 #include "app/host_bridge.h"
 #include "app/navigation.h"
@@ -73,15 +71,13 @@ void LevelScreenScrollView::setUp() {
 }
 
 void LevelScreenScrollView::addIcons(ScrollView& list) {
-    // Near the design's shape, this narrowing undoes most of the background's stretch. Further
-    // off it would squeeze an icon to nothing and then mirror it, so an icon is never drawn
-    // narrower than its own shape or the stretched background, whichever is narrower.
-    const float stretch = std::max(scaleX, scaleY) / scaleMin;
-    const float across = std::max(2.25f - stretch, 1.25f * scaleMin / scaleX);
+    // The list is stretched with the background, which this undoes: on every shape of window an
+    // icon keeps its own, at the size that the smaller of the two stretches gives.
+    const Vec2 scale{1.25f * scaleMin / scaleX, 1.25f * scaleMin / scaleY};
     for (int icon = 1; icon <= std::ssize(kIcons); ++icon) {
         auto button = Button::create(numbered("Level_Screen_icon_%d.png", icon),
                                      [this, icon] { openIcon(icon); });
-        button->setScale(across, 1.25f);
+        button->setScale(scale.x, scale.y);
         list.inner().addChild(std::move(button), placeOf(icon));
     }
 }

@@ -35,11 +35,22 @@ void Hungry_Cat::setUp() {
     pondBoard->setOpacity(0);
     addCat();
 
+    // Fish swim past and over each other, so their numbers lie on a layer above them all, and
+    // follow their fish there once the frame's swimming is done.
+    auto numbers = std::make_shared<Node>();
     for (int index = 0; index < kFishCount; ++index)
-        allFish.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
+        allFish.push_back(
+            pondBoard->addChild(NumberFish::create(index, numbers.get()), kOutsideThePond));
+    pondBoard->addChild(std::move(numbers));
     rod.emplace(*pondBoard, *this);
     releaseFirstFish();
+    keepNumbersOnFish();
+    schedule("numbers", 0, [this] { keepNumbersOnFish(); });
     askForNumber();
+}
+
+void Hungry_Cat::keepNumbersOnFish() {
+    for (NumberFish* fish : allFish) fish->carryNumber();
 }
 
 void Hungry_Cat::addCat() {

@@ -16,44 +16,43 @@ constexpr float kMarkerScale = 0.2f;
 // Loose pieces lie above the placed ones, and the one in hand above them all.
 constexpr int kLooseZ = 9;
 constexpr int kHeldZ = 10;
-// Between a waiting piece and whatever lies next to it, in the board's units.
-constexpr float kGap = 2;
 
 std::string pictureOf(const JigsawSet& set, int puzzle, int piece) {
     return numbered("Puzzle_%d_%d_%d.png", set.size(), puzzle, piece);
 }
 
-// A box by its centre and half its size, which grows and shrinks about the centre.
-struct Box {
-    Vec2 centre;
-    Vec2 half;
+// Waiting pieces keep this far from the screen's edges, where a tablet's own gestures begin, and
+// this far from the board, the back button and each other. In window pixels.
+constexpr float kEdgeMargin = 12;
+constexpr float kSpacing = 8;
 
-    static Box of(const Rect& rect) { return {rect.centre(), rect.size.centre()}; }
-};
-
-// The largest scale at which the first box stays clear of the second, which keeps its size. Two
-// boxes are apart where they are apart along either axis.
-float scaleApartFrom(const Box& growing, const Box& fixed) {
-    const Vec2 distance = growing.centre - fixed.centre;
-    return std::max((std::abs(distance.x) - fixed.half.x - kGap) / growing.half.x,
-                    (std::abs(distance.y) - fixed.half.y - kGap) / growing.half.y);
+// The largest scale at which the pieces fit in the room, one above the other.
+float scaleOfColumn(const std::vector<Sprite*>& column, const Rect& room, float spacing) {
+    float widest = 0, height = 0;
+    for (const Sprite* piece : column) {
+        widest = std::max(widest, piece->contentSize().width);
+        height += piece->contentSize().height;
+    }
+    const auto gaps = static_cast<float>(column.size() - 1);
+    return std::min(room.size.width / widest, (room.size.height - gaps * spacing) / height);
 }
 
-// The share of their scales at which two boxes lie apart.
-float shareApart(const Box& one, float oneScale, const Box& other, float otherScale) {
-    const Vec2 distance = one.centre - other.centre;
-    const Vec2 reach = one.half * oneScale + other.half * otherScale;
-    return std::max((std::abs(distance.x) - kGap) / reach.x,
-                    (std::abs(distance.y) - kGap) / reach.y);
-}
-
-// The largest scale at which the box stays within the room.
-float scaleWithin(const Box& growing, const Rect& room) {
-    const Vec2 c = growing.centre;
-    return std::min({(c.x - room.left() - kGap) / growing.half.x,
-                     (room.right() - kGap - c.x) / growing.half.x,
-                     (c.y - room.bottom() - kGap) / growing.half.y,
-                     (room.top() - kGap - c.y) / growing.half.y});
+// Stacks the pieces down the middle of the room, as evenly spread over its height as the spacing
+// between them allows.
+void stackInColumn(const std::vector<Sprite*>& column, const Rect& room, float scale,
+                   float spacing) {
+    float height = 0;
+    for (const Sprite* piece : column) height += piece->contentSize().height * scale;
+    const auto count = static_cast<float>(column.size());
+    const float leftOver = room.size.height - height;
+    const float between = std::max(leftOver / (count + 1), spacing);
+    float top = room.top() - (leftOver - (count - 1) * between) / 2;
+    for (Sprite* piece : column) {
+        const float pieceHeight = piece->contentSize().height * scale;
+        piece->setScale(scale);
+        piece->setPosition({room.centre().x, top - pieceHeight / 2});
+        top -= pieceHeight + between;
+    }
 }
 
 Rect inNodeSpace(const Node& node, const Rect& windowBox) {
@@ -101,44 +100,41 @@ void Puzzle_4_6_Screen::showNextPuzzle() {
     layOutPieces();
 }
 
+// The pieces wait in the bands beside the board, the first half of the layout on the left and the
+// rest on the right, each from the top down. All of a set wait at one scale, the largest at which
+// both columns fit, and a piece takes its full size when it is picked up.
 void Puzzle_4_6_Screen::layOutPieces() {
-    const int drawn = layoutPick.pickBelow(static_cast<int>(jigsawSet->layouts.size()));
-    for (int place = 0; place < jigsawSet->size(); ++place) {
-        const int number = jigsawSet->layouts[drawn][place];
-        pieces[number - 1].loose->setPosition(jigsawSet->waitingPlaces[place]);
-    }
-    fitWaitingPieces();
-}
+    const JigsawSet::Layout& layout =
+        jigsawSet->layouts[layoutPick.pickBelow(static_cast<int>(jigsawSet->layouts.size()))];
+    std::vector<Sprite*> columns[2];
+    for (int place = 0; place < jigsawSet->size(); ++place)
+        columns[2 * place / jigsawSet->size()].push_back(pieces[layout[place] - 1].loose);
 
-// The places beside the board are narrow on most screens, and the pieces large. So each piece
-// waits at the largest size at which it lies whole on the screen, clear of the board, the back
-// button and the other pieces, and takes its full size when it is picked up.
-void Puzzle_4_6_Screen::fitWaitingPieces() {
-    const Rect screen = inNodeSpace(*board, {{}, winSize});
-    const Box obstacles[] = {Box::of(board->contentBox()),
-                             Box::of(inNodeSpace(*board, backButton->boundingBox()))};
-    std::vector<Box> waiting;
-    for (Piece& piece : pieces) {
-        const Box box{piece.loose->position(), piece.loose->contentSize().centre()};
-        piece.waitingScale = std::min(1.0f, scaleWithin(box, screen));
-        for (const Box& obstacle : obstacles)
-            piece.waitingScale = std::min(piece.waitingScale, scaleApartFrom(box, obstacle));
-        waiting.push_back(box);
-    }
-    // Shrinking never brings two pieces closer, so one pass is enough.
-    for (std::size_t one = 0; one < pieces.size(); ++one) {
-        for (std::size_t other = one + 1; other < pieces.size(); ++other) {
-            const float share = shareApart(waiting[one], pieces[one].waitingScale, waiting[other],
-                                           pieces[other].waitingScale);
-            if (share >= 1) continue;
-            pieces[one].waitingScale *= share;
-            pieces[other].waitingScale *= share;
-        }
-    }
-    for (Piece& piece : pieces) {
-        piece.waitingScale = std::max(piece.waitingScale, 0.0f);
-        piece.loose->setScale(piece.waitingScale);
-    }
+    // In the board's units, which are the pieces' own.
+    const float spacing = kSpacing / scaleMin;
+    const Rect screen =
+        inNodeSpace(*board, {{kEdgeMargin, kEdgeMargin},
+                             {winSize.width - 2 * kEdgeMargin, winSize.height - 2 * kEdgeMargin}});
+    const Rect button = inNodeSpace(*board, backButton->boundingBox());
+    const Size boardSize = board->contentSize();
+    const Rect leftBand{screen.origin, {-spacing - screen.left(), screen.size.height}};
+    const Rect rightBand{{boardSize.width + spacing, screen.bottom()},
+                         {screen.right() - boardSize.width - spacing, screen.size.height}};
+    // The back button stands in the left band, so its column goes below it or beside it.
+    const Rect belowButton{leftBand.origin,
+                           {leftBand.size.width, button.bottom() - spacing - leftBand.bottom()}};
+    const Rect besideButton{{button.right() + spacing, leftBand.bottom()},
+                            {leftBand.right() - button.right() - spacing, leftBand.size.height}};
+    const float below = scaleOfColumn(columns[0], belowButton, spacing);
+    const float beside = scaleOfColumn(columns[0], besideButton, spacing);
+    const Rect& leftRoom = below >= beside ? belowButton : besideButton;
+
+    const float scale =
+        std::clamp(std::min(std::max(below, beside), scaleOfColumn(columns[1], rightBand, spacing)),
+                   0.0f, 1.0f);
+    stackInColumn(columns[0], leftRoom, scale, spacing);
+    stackInColumn(columns[1], rightBand, scale, spacing);
+    for (Piece& piece : pieces) piece.waitingScale = scale;
 }
 
 void Puzzle_4_6_Screen::handleTap() {

@@ -31,7 +31,6 @@ private:
     void addBoard();
     void showNextPuzzle();
     void layOutPieces();
-    void fitWaitingPieces();
     void pickUp(Piece& piece);
     // Back to where it waited, at the size it waited at.
     void sendHome();

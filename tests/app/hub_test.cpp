@@ -52,23 +52,13 @@ TEST(Hub, EachIconOpensItsActivityAndBackReturnsToItsHalf) {
     }
 }
 
-// Near the design's shape, icons are narrowed to undo most of the background's stretch. Further off
-// they are never narrower than their own shape or the stretched background, whichever is narrower.
-TEST(Hub, IconsStandUprightAndApartOnEveryShapeThatTheGameTakes) {
-    const struct {
-        Size window;
-        float across;  // an icon's scale, before the background's stretch
-    } kShapes[] = {
-        {{1136, 640}, 1.25f},
-        {{1920, 1080}, 1.2484f},
-        {{1024, 768}, 1.25f},     // squarest
-        {{2400, 1000}, 0.9245f},  // widest
-    };
-    for (const auto& [window, across] : kShapes) {
+// Whatever the window's shape, an icon keeps its own, and grows with the smaller of its sides.
+TEST(Hub, IconsKeepTheirShapeAndStandApartOnEveryWindowThatTheGameTakes) {
+    const Size kWindows[] = {{1136, 640}, {1920, 1080}, {1024, 768}, {1280, 960}, {2400, 1000}};
+    for (const Size window : kWindows) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         Game game({.size = window});
-        const Rect background = windowBox(game.sprite("Level_Screen_Background.png"));
-        const Vec2 stretch{background.size.width / 1136, background.size.height / 640};
+        const float side = 250 * std::min(window.width / 1136.0f, window.height / 640.0f);
         for (const int half : {1, 2}) {
             Scroll_Index_Level = half;
             game.open(SceneManager::OnLevelScreenScrollView);
@@ -80,7 +70,8 @@ TEST(Hub, IconsStandUprightAndApartOnEveryShapeThatTheGameTakes) {
                 EXPECT_TRUE(placing.a > 0 && placing.b == 0 && placing.c == 0 && placing.d > 0);
                 EXPECT_FALSE(sprite.isFlippedX());
                 const Rect box = windowBox(sprite);
-                EXPECT_NEAR(box.size.width / stretch.x / sprite.contentSize().width, across, 1e-3);
+                EXPECT_NEAR(box.size.width, side, 0.5f) << number;
+                EXPECT_NEAR(box.size.height, side, 0.5f) << number;
                 EXPECT_TRUE(box.left() >= 0 && box.right() <= window.width && box.bottom() >= 0 &&
                             box.top() <= window.height)
                     << number;

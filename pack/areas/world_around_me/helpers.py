@@ -44,11 +44,22 @@ def postbox():
             + letter(104, 50, 0.9, 24))
 
 
+def steering_wheel(x, y, radius, skin):
+    """Held at ten to two, as a driver holds it."""
+    grey = darker(SILVER, 0.45)
+    spokes = line(f"M{x - radius} {y}H{x + radius}M{x} {y}V{y + radius}", grey, 5)
+    rim = circle(x, y, radius, "none", stroke=INK, stroke_width=7)
+    hands = "".join(circle(*point, 7.5, skin) for point in ((x - 0.8 * radius, y - 0.6 * radius),
+                                                             (x + 0.8 * radius, y - 0.6 * radius)))
+    return spokes + circle(x, y, 7, grey) + rim + hands
+
+
 def bus_driver():
-    """In the colours of the bus, with one on the cap."""
+    """In the colours of the bus, with one on the cap, at the wheel."""
     return (dressed("man-medium-dark-skin-tone", 3, ORANGE)
             + path("M57 96L64 106 71 96 68 124H60Z", darker(ORANGE, 0.35))
-            + cap(lighter(YELLOW, 0.55), darker(ORANGE, 0.2)) + noto("bus", 64, 22, 24))
+            + cap(lighter(YELLOW, 0.55), darker(ORANGE, 0.2)) + noto("bus", 64, 20, 30)
+            + steering_wheel(64, 108, 23, SKINS[3]))
 
 
 def paw(x, y, scale, colour):

@@ -3,12 +3,14 @@
 
 #include <map>
 
+#include "activities/learning/number_fish.h"
 #include "tests/support/game.h"
 
 namespace tamblo {
 
+// In the pond a fish's number is drawn above all the fish, elsewhere it is the fish's child.
 inline const Label* numberLabelOf(const Sprite& fish) {
-    return fish.children().empty() ? nullptr : dynamic_cast<Label*>(fish.children().front().get());
+    return &dynamic_cast<const NumberFish&>(fish).label();
 }
 
 // All that are drawn, by number; those that wait outside the pond too.

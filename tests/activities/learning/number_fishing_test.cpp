@@ -89,11 +89,74 @@ TEST(NumberFishing, FishSwimHeadFirstAtTheirOwnHeight) {
 
 TEST(NumberFishing, TheNumberMovesWhenItsFishTurns) {
     Game game{SceneManager::OnHungry_Cat};
-    const Label& one = *numberLabelOf(fishNumber(game, 1));
+    const Sprite& fish = fishNumber(game, 1);
+    const auto onFish = [&] { return fish.toNodeSpace(windowBox(*numberLabelOf(fish)).centre()); };
     game.wait(9);
-    EXPECT_THAT(one.position(), IsNear({95, 70}));
+    EXPECT_THAT(onFish(), IsNear({95, 70}, 0.01f));
     game.wait(7.5);
-    EXPECT_THAT(one.position(), IsNear({104, 70}));
+    EXPECT_THAT(onFish(), IsNear({104, 70}, 0.01f));
+}
+
+// A number's line is taller than its digits. These are the shares of its height where they begin
+// and end, from the dark pixels of number 1.
+struct DigitRows {
+    float bottom, top;
+
+    explicit DigitRows(Game& game) {
+        const Rect line = windowBox(*numberLabelOf(fishNumber(game, 1)));
+        const Image screen(game.screenshot());
+        std::vector<float> dark;
+        for (float y = line.bottom(); y < line.top(); ++y) {
+            const Color pixel = screen.at({line.centre().x, y});
+            if (pixel.r + pixel.g + pixel.b < 150)
+                dark.push_back((y - line.bottom()) / line.size.height);
+        }
+        if (dark.empty()) throw std::runtime_error("Number 1 shows no digit");
+        bottom = dark.front();
+        top = dark.back() + 1 / line.size.height;
+    }
+
+    Rect of(const Label& number) const {
+        const Rect line = windowBox(number);
+        return {{line.left(), line.bottom() + bottom * line.size.height},
+                {line.size.width, (top - bottom) * line.size.height}};
+    }
+};
+
+// Fish of the pond swim over and past each other, and no number may be lost under them.
+TEST(NumberFishing, EveryNumberStaysInSightWhileTheFishSwim) {
+    for (const Size window : {Size{1024, 768}, Size{1136, 640}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        Game game{SceneManager::OnHungry_Cat, {.size = window}};
+        const DigitRows digitRows(game);
+
+        int hidden = 0, crowded = 0;
+        constexpr int kMoments = 120;
+        for (int moment = 0; moment < kMoments; ++moment) {
+            game.wait(0.25);
+            const std::vector<const Node*> drawn = game.drawn<Node>();
+            std::vector<Rect> numbers;
+            bool anyHidden = false;
+            for (const auto& [number, fish] : fishByNumber(game)) {
+                const Label& label = *numberLabelOf(*fish);
+                const Rect digits = digitRows.of(label);
+                if (!Rect{{}, window}.intersects(digits)) continue;
+                anyHidden |= std::any_of(std::ranges::find(drawn, &label), drawn.end(),
+                                         [&](const Node* over) {
+                                             return dynamic_cast<const NumberFish*>(over) &&
+                                                    windowBox(*over).intersects(digits);
+                                         });
+                numbers.push_back(digits);
+            }
+            hidden += anyHidden;
+            crowded += std::ranges::any_of(numbers, [&](const Rect& one) {
+                return std::ranges::count_if(
+                           numbers, [&](const Rect& other) { return one.intersects(other); }) > 1;
+            });
+        }
+        EXPECT_EQ(hidden, 0) << "moments in which a fish lies over a number";
+        EXPECT_LE(crowded, kMoments / 20) << "moments in which two numbers overlap";
+    }
 }
 
 TEST(NumberFishing, OnlyTheAskedFishBitesAndOnlyAMovingHook) {

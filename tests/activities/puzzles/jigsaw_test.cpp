@@ -129,10 +129,13 @@ TEST(Jigsaw, APieceFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
     finishJigsawRound(game);
 }
 
-// A piece that a child must find and pick up lies whole before its eyes, clear of everything.
-TEST(Jigsaw, EveryWaitingPieceLiesWholeOnTheScreenApartFromTheOthersAndTheBackButton) {
+// A piece that a child must find and pick up lies whole before its eyes, clear of everything and
+// of the screen's edges, where a tablet's own gestures begin. All of a set wait at one size.
+TEST(Jigsaw, WaitingPiecesLieClearOfEverythingAtOneScaleAndArePickedUpWhole) {
+    constexpr float kEdge = 12;
     for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2400, 1080}}) {
         Game game{{.size = window}};
+        const float scaleMin = std::min(window.width / 1136, window.height / 640);
         for (const JigsawSet* set : {&kFourPieceSet, &kSixPieceSet}) {
             for (int layout = 0; layout < std::ssize(set->layouts); ++layout) {
                 SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << ", "
@@ -140,19 +143,36 @@ TEST(Jigsaw, EveryWaitingPieceLiesWholeOnTheScreenApartFromTheOthersAndTheBackBu
                 game.scriptChance({.arc4random = {0, layout}});
                 openJigsaw(game, set->size(), 1);
                 const Rect backButton = windowBox(game.sprite("Level_Screennext_button.png"));
+                const Rect board = windowBox(game.sprite("Puzzle_Border_?.png"));
                 std::vector<Rect> waiting;
-                for (const Sprite* piece : game.sprites(kJigsawPieces))
+                std::vector<float> scales;
+                for (const Sprite* piece : game.sprites(kJigsawPieces)) {
                     waiting.push_back(windowBox(*piece));
+                    scales.push_back(waiting.back().size.width / piece->contentSize().width);
+                }
                 ASSERT_THAT(waiting, SizeIs(set->size()));
+                const auto [smallest, largest] = std::ranges::minmax(scales);
+                EXPECT_LE(largest, smallest * 1.05f);
                 for (auto box = waiting.begin(); box != waiting.end(); ++box) {
-                    EXPECT_TRUE(box->left() >= 0 && box->bottom() >= 0 &&
-                                box->right() <= window.width && box->top() <= window.height)
+                    EXPECT_TRUE(box->left() >= kEdge && box->bottom() >= kEdge &&
+                                box->right() <= window.width - kEdge &&
+                                box->top() <= window.height - kEdge)
                         << testing::PrintToString(*box);
                     EXPECT_FALSE(box->intersects(backButton));
+                    EXPECT_FALSE(box->intersects(board));
                     EXPECT_GE(std::min(box->size.width, box->size.height), 60);
                     for (auto other = box + 1; other != waiting.end(); ++other)
                         EXPECT_FALSE(box->intersects(*other));
                 }
+
+                // Taken up, a piece shows at its full size; let go, it waits as before.
+                const std::string picture = looseJigsawPieces(game).back();
+                const Rect before = windowBox(game.sprite(picture));
+                game.down(before.centre());
+                EXPECT_NEAR(windowBox(game.sprite(picture)).size.width,
+                            game.sprite(picture).contentSize().width * scaleMin, 0.5f);
+                game.up(before.centre());
+                EXPECT_EQ(windowBox(game.sprite(picture)), before);
             }
         }
     }

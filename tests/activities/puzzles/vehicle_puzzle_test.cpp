@@ -212,6 +212,55 @@ TEST(VehiclePuzzle, EveryPartIsBigEnoughToTapAndHasItsShelfToItself) {
     }
 }
 
+// The box around what a sprite draws in its parent, its transparent pixels left out.
+Rect drawnBox(const Sprite& sprite) {
+    const Image image(readFile(std::filesystem::path(TAMBLO_ASSET_FOLDER) / sprite.picture()));
+    const Transform toParent = sprite.toParent();
+    Rect drawn;
+    for (float y = 0; y < image.size().height; ++y) {
+        for (float x = 0; x < image.size().width; ++x) {
+            if (image.at({x, y}).a == 0) continue;
+            const Rect pixel = toParent.apply(Rect{{x, y}, {1, 1}});
+            drawn = drawn.isEmpty() ? pixel : drawn.united(pixel);
+        }
+    }
+    return drawn;
+}
+
+// The shelf of the tray around a point, in the tray's units: the pale inside of the frame, as far
+// as the tray and the window reach.
+Rect shelfAround(const Sprite& tray, Vec2 point) {
+    const Image image(readFile(std::filesystem::path(TAMBLO_ASSET_FOLDER) / tray.picture()));
+    const auto reach = [&](Vec2 step) {
+        Vec2 at = point;
+        while (Rect{{}, image.size()}.contains(at + step) && image.at(at + step).a < 100)
+            at = at + step;
+        return at;
+    };
+    const float windowEdge = tray.toNodeSpace({director().winSize().width, 0}).x;
+    return {{reach({-1, 0}).x, reach({0, -1}).y},
+            {std::min(reach({1, 0}).x, windowEdge) - reach({-1, 0}).x,
+             reach({0, 1}).y - reach({0, -1}).y}};
+}
+
+// Each part lies on its own shelf as it waits, at the scale and angle that the tray gives it.
+TEST(VehiclePuzzle, EveryPartLiesWithinItsShelf) {
+    Game game;
+    for (int vehicle = 1; vehicle <= 10; ++vehicle) {
+        openVehicle(game, vehicle);
+        const Sprite& trayPicture = game.sprite(kVehicleTray);
+        for (const auto& child : trayPicture.children()) {
+            const auto* part = dynamic_cast<const Sprite*>(child.get());
+            SCOPED_TRACE(testing::Message() << "vehicle " << vehicle << ", " << part->picture());
+            const Rect drawn = drawnBox(*part);
+            const Rect shelf = shelfAround(trayPicture, part->position());
+            EXPECT_TRUE(drawn.left() >= shelf.left() && drawn.right() <= shelf.right() &&
+                        drawn.bottom() >= shelf.bottom() && drawn.top() <= shelf.top())
+                << testing::PrintToString(drawn) << " on " << testing::PrintToString(shelf);
+        }
+    }
+}
+
 // The joints of these four hang by shares of their pictures' sizes, so a redrawn part can shift
 // them.
 TEST(VehiclePuzzle, AJointedVehicleDrivesOffAsItWasBuilt) {

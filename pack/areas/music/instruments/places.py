@@ -66,7 +66,8 @@ def beach():
     return background(
         sky(height=330), sun(1040, 116, 0.8), cloud(330, 116, 0.7), cloud(720, 100, 0.5),
         shore(310, 437), ripples((30, 350), (220, 382), (640, 344), (1040, 372)),
-        noto("sailboat", 236, 292, 76), noto("spiral-shell", 330, 598, 46, -20),
+        # Far out on the left: on a wide screen the player stands further right, under x 320.
+        noto("sailboat", 50, 298, 64), noto("spiral-shell", 330, 598, 46, -20),
         noto("crab", 900, 580, 70), starfish(1050, 590, lighter(ORANGE, 0.3)))
 
 

@@ -1,7 +1,7 @@
 """The three machines on tracks: the crane, the digger and the drilling truck."""
 
 from kit.palette import BLUE, GREY, INK, LIME, ORANGE, RED, SILVER, WHITE, YELLOW, darker
-from kit.svg import circle, clipped, line, place, rect
+from kit.svg import circle, clipped, line, place, rect, without
 
 from .blueprint import (FOOT, STEEL, TOP, Blueprint, box, disc, limb, painted, pin, rounded, sprite,
                         tube)
@@ -23,10 +23,10 @@ def crane_boom():
 
     zigzag = "M" + "L".join(f"{x} {half_width(x) * (-1) ** i:.1f}"
                             for i, x in enumerate(range(24, 300, 25)))
-    chords = "M0 6L48 22H274L322 6V-6L274-22H48L0-6Z"
-    foot = painted(rounded(6, (-12, 12), (48, 24), (48, -24), (-12, -12)), YELLOW, shade=4)
+    chords = "M4 6L48 22H274L322 6V-6L274-22H48L4-6Z"
+    foot = painted(rounded(6, (4, 8), (40, 17), (40, -17), (4, -8)), YELLOW, shade=4)
     return (place(tube(zigzag, YELLOW, 5) + tube(chords, YELLOW, 8) + foot, 341, 185, degrees=53)
-            + pin(341, 185))
+            + pin(341, 185, 8))
 
 
 def crane_hook():
@@ -47,7 +47,8 @@ def crane():
         cab=machine_cab(136, 208, 300, 413, RED, "monkey-face"),
         stay=painted(limb((308, 278, 10), (*PULLEY, 9)), SILVER, shade=4)
         + painted(limb((308, 278, 16), (436, 370, 16)), BLUE, shade=6) + pin(308, 278),
-        boom=crane_boom(),
+        # Its tip is drawn with the pulley, which covers it, so the boom waits smaller in the tray.
+        boom=without(crane_boom(), circle(*PULLEY, 26, WHITE)),
         cable=line("M530 438V358M540 438V358", INK, 3),
         pulley=pulley + boom_tip, hook=crane_hook(),
         turntable=turntable(96, 104, 248, 122),
@@ -94,7 +95,7 @@ def digger():
         + pin(505, 213),
         boom=ram((348, 280), (380, 404))
         + painted(limb((331, 268, 20), (322, 362, 27), (393, 423, 20)), YELLOW) + elbow,
-        bracket=painted(rounded(22, (294, 224, 3), (372, 224, 3), (356, 294), (306, 294)), STEEL)
+        bracket=painted(rounded(22, (294, 228, 3), (372, 228, 3), (356, 294), (306, 294)), STEEL)
         + pin(331, 268, 12),
         cab=machine_cab(134, 225, 292, 448, YELLOW, "tiger-face"),
         exhaust=exhaust(48, 222, 312),
@@ -128,20 +129,21 @@ def drill_bit(phase):
 
 
 def drilling_truck():
+    # Low and narrow, so that the drill lies on its shelf in the tray, turned as it is there.
     motor = (painted(box(476, 296, 540, 314, 3), STEEL, shade=3)
-             + painted(rounded(14, (466, 310), (550, 310), (540, 366), (476, 366)), ORANGE,
-                       hazard_band(460, 556, 320, 14)) + pin(508, 351))
+             + painted(rounded(12, (470, 308), (546, 308), (538, 342), (478, 342)), ORANGE,
+                       hazard_band(464, 552, 316, 12)) + pin(508, 331, 8))
     body = (exhaust(44, 206, 290)
             + painted(rounded(12, (14, 108), (268, 108), (268, 170), (14, 170)), darker(BLUE, 0.1))
             + painted(rounded(8, (14, 128), (96, 128), (96, 210), (14, 210, 24)), BLUE,
                       vents(36, 154, 3, BLUE, 30))
             + painted(rounded(22, (206, 128, 3), (270, 128, 3), (264, 230), (206, 230)), STEEL)
-            + pin(244, 204, 11) + machine_cab(78, 128, 224, 326, BLUE, "panda"))
+            + pin(244, 204, 11) + machine_cab(78, 128, 224, 316, BLUE, "panda"))
     machine = Blueprint(
         600, 500,
         arm=ram((384, 414), (500, 384))
         + painted(limb((362, 432, 22), (456, 440, 23), (508, 396, 17)), LIME)
-        + painted(limb((508, 396, 14), (508, 362, 14)), STEEL, shade=4) + pin(508, 396),
+        + painted(limb((508, 396, 14), (508, 346, 14)), STEEL, shade=4) + pin(508, 396),
         boom=ram((262, 226), (348, 408))
         + painted(limb((244, 214, 22), (272, 350, 29), (362, 432, 23)), ORANGE) + pin(362, 432, 13),
         body=body, track=track(184, 59, ORANGE), drill=drill_bit(0) + motor)

@@ -80,8 +80,8 @@ def loader():
 
 
 def roller_drum():
-    rivets = "".join(circle(*polar(0, 0, 95, 30 * i), 4.5, STEEL) for i in range(12))
-    drum = disc(0, 0, 108, SILVER) + rivets + disc(0, 0, 82, GREY) + hub(72, ORANGE)
+    rivets = "".join(circle(*polar(0, 0, 92, 30 * i), 4.5, STEEL) for i in range(12))
+    drum = disc(0, 0, 104, SILVER) + rivets + disc(0, 0, 80, GREY) + hub(70, ORANGE)
     return place(drum, 457, 120)
 
 

@@ -20,10 +20,10 @@ def mixer_drum():
 
 
 def mixer_chute():
-    funnel = rounded(6, (36, 262), (72, 262), (86, 318), (8, 318))
+    funnel = rounded(6, (36, 248), (72, 248), (86, 304), (8, 304))
     slide = rounded(6, (74, 206), (76, 168), (16, 122), (4, 146))
-    return (tube("M56 266V190", GREY, 20) + painted(slide, YELLOW, shade=7)
-            + painted(funnel, YELLOW, rect(0, 298, 90, 8, ORANGE)))
+    return (tube("M56 252V190", GREY, 20) + painted(slide, YELLOW, shade=7)
+            + painted(funnel, YELLOW, rect(0, 284, 90, 8, ORANGE)))
 
 
 def cement_mixer():
@@ -68,12 +68,12 @@ def pipe_truck():
     straps = "".join(tube(f"M{x} 168V338", YELLOW, 11)
                      + painted(box(x - 12, 208, x + 12, 234, 5), SILVER, shade=4)
                      for x in (150, 290))
-    bed = (chassis(90, 530, 66, 88) + chassis(62, 424, 86, 126)
-           + painted(box(56, 122, 418, 164), PURPLE, hazard_band(56, 418, 136, 14), shade=6)
-           + tail_lamp(62, 104) + fuel_tank(326, 52, 424, 104))
+    bed = (chassis(90, 530, 66, 88) + chassis(76, 424, 86, 126)
+           + painted(box(70, 122, 418, 164), PURPLE, hazard_band(70, 418, 136, 14), shade=6)
+           + tail_lamp(76, 104) + fuel_tank(326, 52, 424, 104))
     truck = Blueprint(
         640, 390, load=pipes + straps,
-        cab=beacon(486, 270) + truck_cab(428, 80, 612, 272, PURPLE, "fox", (526, 60, 57)),
+        cab=beacon(486, 256) + truck_cab(428, 90, 612, 262, PURPLE, "fox", (526, 60, 57)),
         bed=bed, wheel=wheel(123, 60, 57, YELLOW),
         other_wheels=wheel(254, 60, 57, YELLOW) + wheel(526, 60, 57, YELLOW))
     name = "Vehicle_Puzzle_pipe_truck_{}.png".format
@@ -101,7 +101,7 @@ def dump_truck():
              + fuel_tank(328, 62, 430, 118) + pin(68, 138, 12))
     truck = Blueprint(
         690, 340, tipper=tipper(),
-        cab=truck_cab(466, 104, 662, 322, YELLOW, "bear", (507, 73, 64), stripe=BLUE),
+        cab=truck_cab(466, 114, 662, 322, YELLOW, "bear", (507, 73, 64), stripe=BLUE),
         frame=frame, wheel=wheel(117, 73, 64, YELLOW),
         other_wheels=wheel(249, 73, 64, YELLOW) + wheel(507, 73, 64, YELLOW))
     name = "Vehicle_Puzzle_truck_{}.png".format
