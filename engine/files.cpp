@@ -119,9 +119,9 @@ Handle openFolder(const fs::path& folder, std::error_code& error) {
 // Whether the name still stands for the open file: a clean-up may have taken it, and something
 // else may have come in its place.
 bool isStill(int folder, const char* name, int handle) {
-    struct stat opened {}, named {};
-    return fstat(handle, &opened) == 0 &&
-           fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+    struct stat opened {};
+    struct stat named {};
+    return fstat(handle, &opened) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
@@ -185,7 +185,8 @@ struct OwnName {
     std::string claimed;
 };
 
-// Takes the characters that the test passes off the front of the text; gives whether there were any.
+// Takes the characters that the test passes off the front of the text; gives whether there were
+// any.
 bool skipWhile(std::string_view& text, int (*passes)(int)) {
     std::size_t count = 0;
     while (count < text.size() && passes(static_cast<unsigned char>(text[count])) != 0) ++count;
@@ -211,8 +212,8 @@ std::optional<OwnName> ownNameOf(std::string_view name) {
 std::optional<std::int64_t> numberIn(std::string_view name, std::string_view stem,
                                      std::string_view extension) {
     if (!name.starts_with(stem) || !name.ends_with(extension)) return std::nullopt;
-    const std::string_view digits =
-        name.substr(stem.size(), name.size() - std::min(name.size(), stem.size() + extension.size()));
+    const std::string_view digits = name.substr(
+        stem.size(), name.size() - std::min(name.size(), stem.size() + extension.size()));
     std::int32_t number = 0;
     const char* end = digits.data() + digits.size();
     if (digits.empty() || !isdigit(static_cast<unsigned char>(digits.front())) ||
@@ -397,8 +398,8 @@ Handle openIfOver(int folder, const std::string& name, struct stat& standing) {
     if (fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0 ||
         !(S_ISREG(standing.st_mode) || S_ISDIR(standing.st_mode)))
         return {};
-    Handle handle(openat(folder, name.c_str(),
-                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Handle handle(
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!handle || !isOver(handle.get()) || !isStill(folder, name.c_str(), handle.get()) ||
         fstat(handle.get(), &standing) != 0)
         return {};

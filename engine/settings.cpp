@@ -29,9 +29,8 @@ std::string_view trimmed(std::string_view text) {
 
 // A key is text that a person could have written, such as "SoundOn", and never a control byte.
 bool isKey(std::string_view key) {
-    return !key.empty() && std::ranges::none_of(key, [](unsigned char c) {
-        return c < 0x20 || c == 0x7f;
-    });
+    return !key.empty() &&
+           std::ranges::none_of(key, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
 // The key and the value of a line, if it is "key=value".

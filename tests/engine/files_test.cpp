@@ -24,14 +24,6 @@ using testing::Pair;
 using testing::SizeIs;
 using testing::StartsWith;
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::ranges::sort(names);
-    return names;
-}
-
 // What a settings file of that text reads as, and what the game says of it.
 struct Reading {
     int soundOn;
@@ -338,8 +330,9 @@ TEST(NumberedFiles, AClaimThatASaveLeftEmptyIsFilledAtTheNextStartOrTakenAway) {
     // This one's whole file is lost, as a clean-up that knew nothing of claims took it away.
     const std::vector<std::string> names = saveKilledAt(NamingStep::Fill, pictures, "lost");
     ASSERT_THAT(names, Contains(EndsWith(".Tamblo-3.png.tmp")));
-    fs::remove(pictures / *std::ranges::find_if(
-                              names, [](const std::string& name) { return name.ends_with("3.png.tmp"); }));
+    fs::remove(pictures / *std::ranges::find_if(names, [](const std::string& name) {
+                   return name.ends_with("3.png.tmp");
+               }));
     // Killed before it claimed a name, it leaves only a file that no one will fill.
     EXPECT_THAT(saveKilledAt(NamingStep::Claim, pictures, "unclaimed"), SizeIs(5));
 
