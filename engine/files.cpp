@@ -204,7 +204,8 @@ std::optional<OwnName> ownNameOf(std::string_view name) {
     if (name == kTemporary) return OwnName{OwnName::Kind::Temporary, {}};
     if (!name.starts_with('.') || !name.ends_with(kTemporary)) return std::nullopt;
     const std::string_view claimed = name.substr(1, name.size() - 1 - kTemporary.size());
-    if (claimed.empty() || claimed == "." || claimed == "..") return std::nullopt;
+    if (claimed.empty() || claimed == "." || claimed == ".." || claimed.starts_with(kOwnPrefix))
+        return std::nullopt;
     return OwnName{OwnName::Kind::Filling, std::string(claimed)};
 }
 

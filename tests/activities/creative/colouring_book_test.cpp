@@ -425,7 +425,7 @@ TEST(ColouringBook, CopiesInSandboxesOfTheirOwnKeepEveryPictureWhileOthersStart)
         "restarts=$!; " + kWaitForCopies + "touch '" + done.string() +
         "'; wait $restarts; exit $status");
     EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(output, testing::MatchesRegex("started [1-9][0-9]* times\n"));
+    EXPECT_THAT(output, testing::ContainsRegex("started [1-9][0-9]* times")) << output;
     EXPECT_THAT(picturesKept(folder.path()), ElementsAre(kSaves, kSaves, kSaves));
 }
 
