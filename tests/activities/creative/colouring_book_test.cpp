@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "app/host_bridge.h"
 #include "common/numbered.h"
 #include "engine/cached_group.h"
 #include "tests/support/file_trouble.h"
@@ -313,6 +314,15 @@ TEST(ColouringBook, ASaveThatFailsAnywhereSaysNoAndWhy) {
         Game game{SceneManager::OnPlayArea_Fruit, {.data = folder.path()}};
         EXPECT_EQ(saveInTrouble(game, trouble), said(game));
     }
+}
+
+TEST(ColouringBook, AHostAskedForAPictureThatIsNotThereSaysWhichFile) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(InterfaceJNI::Saveimage());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tamblo: the picture could not be read from '" + savedPicture(game).string() +
+                  "': No such file or directory\n");
 }
 
 TEST(ColouringBook, ASaveOnAFullDiskSaysNoAndThatTheDiskIsFull) {
