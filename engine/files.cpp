@@ -1,16 +1,21 @@
 #include "engine/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tamblo {
 namespace {
@@ -18,18 +23,25 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every name that the game makes for a while begins so, followed by the number of the process that
-// made it, which tells whose it is and when it is no one's any more: ".tamblo-1234" for a run's
-// folder, ".tamblo-1234-9f3a0c51.tmp" for a file being written.
+// made it, for whoever looks, and a part that no one can foresee: ".tamblo-1234-9f3a0c51d2e4b687"
+// for a run's folder, and that with ".tmp" after it for a file being written. Process numbers say
+// nothing of whose it is: copies of the game in sandboxes of their own may all be process 1. What
+// says so is the hold that a run keeps on each for as long as it needs it.
 constexpr std::string_view kOwnPrefix = ".tamblo-";
 constexpr std::string_view kTemporary = ".tmp";
 constexpr auto kLeftoverAge = std::chrono::hours(24);
 constexpr int kLinksToFollow = 40;
 constexpr int kTemporaryNamesToTry = 100;
+// Far more than the copies of the game that might take numbers at the same moment.
+constexpr int kNumbersToTry = 10'000;
+// Even a clean-up that takes each new folder at once lets one be made in a few goes.
+constexpr int kFoldersToMake = 10;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code errorOf(int why) { return {why, std::generic_category()}; }
 
 // What stands where a file was wanted.
-enum class Unfit { Folder = 1, Pipe, Socket, Device, Other, TooLarge };
+enum class Unfit { Folder = 1, Pipe, Socket, Device, Other, TooLarge, LinkToNothing };
 
 constexpr const char* kUnfitReasons[] = {
     "",
@@ -39,6 +51,7 @@ constexpr const char* kUnfitReasons[] = {
     "it is a device",
     "it is not a file",
     "it is larger than any such file",
+    "it is a link to a folder that is not there",
 };
 
 class UnfitCategory final : public std::error_category {
@@ -62,8 +75,152 @@ std::error_code unfitFor(mode_t mode) {
     return unfit(Unfit::Other);
 }
 
+std::function<void(NamingStep, const std::string&)>& namingWatcher() {
+    static std::function<void(NamingStep, const std::string&)> watcher;
+    return watcher;
+}
+
+void watch(NamingStep step, const std::string& name) {
+    if (namingWatcher()) namingWatcher()(step, name);
+}
+
+// An open file or folder, closed with its owner, which lets go of any hold on it.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(int handle) : handle_(handle) {}
+    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~Handle() {
+        if (handle_ >= 0) close(handle_);
+    }
+
+    int get() const { return handle_; }
+    int release() { return std::exchange(handle_, -1); }
+    explicit operator bool() const { return handle_ >= 0; }
+
+private:
+    int handle_ = -1;
+};
+
 fs::path folderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+Handle openFolder(const fs::path& folder, std::error_code& error) {
+    Handle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle) error = lastError();
+    return handle;
+}
+
+// Whether the name still stands for the open file: a clean-up may have taken it, and something
+// else may have come in its place.
+bool isStill(int folder, const char* name, int handle) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(handle, &opened) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Holds what this run has just made under the name, for as long as the handle is open. A clean-up
+// may take it in the moment before it is held, and then it is gone, or another's. On a file system
+// that keeps no holds it is only made.
+bool holdMade(int folder, const char* name, int handle) {
+    while (flock(handle, LOCK_EX) != 0) {
+        if (errno != EINTR) return isStill(folder, name, handle);
+    }
+    return isStill(folder, name, handle);
+}
+
+// Whether no living run holds the open file or folder, which this one then does. Where the file
+// system keeps no holds, only its age can tell.
+bool isOver(int handle) {
+    if (flock(handle, LOCK_EX | LOCK_NB) == 0) return true;
+    struct stat standing {};
+    if (errno == EWOULDBLOCK || fstat(handle, &standing) != 0) return false;
+    const auto written = std::chrono::system_clock::from_time_t(standing.st_mtim.tv_sec);
+    return std::chrono::system_clock::now() - written > kLeftoverAge;
+}
+
+// The names in the open folder, read once.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int listed = dup(folder);
+    DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+    if (!listing) {
+        if (listed >= 0) close(listed);
+        return names;
+    }
+    rewinddir(listing);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    closedir(listing);
+    return names;
+}
+
+// One of the game's own names, new: the process number and a part that no one can foresee.
+std::string newOwnName() {
+    static std::atomic<std::uint64_t> made = 0;
+    std::uint64_t random = 0;
+    if (getentropy(&random, sizeof random) != 0) {
+        random = static_cast<std::uint64_t>(
+                     std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                 made << 48;
+    }
+    ++made;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
+    return std::string(kOwnPrefix) + std::to_string(getpid()) + "-" + hex;
+}
+
+// What one of the game's own names stands for.
+struct OwnName {
+    enum class Kind { RunFolder, Temporary, Filling } kind;
+    // The name that a filling file is for.
+    std::string claimed;
+};
+
+// Takes the characters that the test passes off the front of the text; gives whether there were
+// any.
+bool skipWhile(std::string_view& text, int (*passes)(int)) {
+    std::size_t count = 0;
+    while (count < text.size() && passes(static_cast<unsigned char>(text[count])) != 0) ++count;
+    text.remove_prefix(count);
+    return count > 0;
+}
+
+std::optional<OwnName> ownNameOf(std::string_view name) {
+    if (!name.starts_with(kOwnPrefix)) return std::nullopt;
+    name.remove_prefix(kOwnPrefix.size());
+    if (!skipWhile(name, isdigit) || !name.starts_with('-')) return std::nullopt;
+    name.remove_prefix(1);
+    if (!skipWhile(name, isxdigit)) return std::nullopt;
+    if (name.empty()) return OwnName{OwnName::Kind::RunFolder, {}};
+    if (name == kTemporary) return OwnName{OwnName::Kind::Temporary, {}};
+    if (!name.starts_with('.') || !name.ends_with(kTemporary)) return std::nullopt;
+    const std::string_view claimed = name.substr(1, name.size() - 1 - kTemporary.size());
+    if (claimed.empty() || claimed == "." || claimed == ".." || claimed.starts_with(kOwnPrefix))
+        return std::nullopt;
+    return OwnName{OwnName::Kind::Filling, std::string(claimed)};
+}
+
+// The number in such a name, if it is one of them.
+std::optional<std::int64_t> numberIn(std::string_view name, std::string_view stem,
+                                     std::string_view extension) {
+    if (!name.starts_with(stem) || !name.ends_with(extension)) return std::nullopt;
+    const std::string_view digits = name.substr(
+        stem.size(), name.size() - std::min(name.size(), stem.size() + extension.size()));
+    std::int32_t number = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.empty() || !isdigit(static_cast<unsigned char>(digits.front())) ||
+        std::from_chars(digits.data(), end, number).ptr != end || number < 1)
+        return std::nullopt;
+    return number;
 }
 
 // The path that the links at `path` lead to, where the file is to be written. It need not exist.
@@ -82,6 +239,22 @@ fs::path throughLinks(fs::path path, std::error_code& error) {
     return path;
 }
 
+// Makes the folder and those above it where they are missing. Where one of them is a link that
+// leads nowhere, that is what is said, not that something is in the way.
+bool makeFolders(const fs::path& folder, std::error_code& error) {
+    fs::create_directories(folder, error);
+    if (error != std::errc::file_exists) return !error;
+    for (fs::path above = folder; !above.empty(); above = above.parent_path()) {
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(above, ignored)) && !fs::exists(above, ignored)) {
+            error = unfit(Unfit::LinkToNothing);
+            break;
+        }
+        if (above == above.parent_path()) break;
+    }
+    return false;
+}
+
 bool writeAll(int file, std::string_view bytes, std::error_code& error) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -95,63 +268,70 @@ bool writeAll(int file, std::string_view bytes, std::error_code& error) {
     return true;
 }
 
+// Only then is a new name sure to outlast a power cut. Some file systems cannot sync a folder; the
+// file itself is whole all the same.
+void syncFolder(int folder) { fsync(folder); }
+
+// A whole file on the disk under one of the game's own names, held until it has its real one.
+struct Temporary {
+    Handle file;
+    // Its own name without the ending.
+    std::string own;
+    std::string name;
+
+    explicit operator bool() const { return static_cast<bool>(file); }
+};
+
 // A new file in the folder, under a name that no one can foresee. It is never opened over
-// anything, not even a link planted in its way. Gives the open file, or -1.
-int createTemporary(const fs::path& folder, fs::path& name, std::error_code& error) {
+// anything, not even a link planted in its way.
+Temporary createTemporary(int folder, std::error_code& error) {
     for (int tries = 0; tries < kTemporaryNamesToTry; ++tries) {
-        std::uint32_t random = 0;
-        if (getentropy(&random, sizeof random) != 0) random ^= static_cast<std::uint32_t>(tries);
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", random);
-        name = folder / (std::string(kOwnPrefix) + std::to_string(getpid()) + "-" + hex +
-                         std::string(kTemporary));
-        const int file =
-            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file >= 0) return file;
-        if (errno != EEXIST) break;
+        Temporary made;
+        made.own = newOwnName();
+        made.name = made.own + std::string(kTemporary);
+        made.file = Handle(openat(folder, made.name.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!made.file && errno != EEXIST) break;
+        if (made.file && holdMade(folder, made.name.c_str(), made.file.get())) return made;
     }
     error = lastError();
-    return -1;
-}
-
-// The bytes in a new temporary file in the folder, on the disk, or an empty path.
-fs::path writeTemporary(const fs::path& folder, std::string_view bytes, std::error_code& error) {
-    fs::path name;
-    const int file = createTemporary(folder, name, error);
-    if (file < 0) return {};
-    // A full disk may only show when the data reaches it.
-    bool whole = writeAll(file, bytes, error);
-    if (whole && fsync(file) != 0) {
-        error = lastError();
-        whole = false;
-    }
-    if (close(file) != 0 && whole) {
-        error = lastError();
-        whole = false;
-    }
-    if (whole) return name;
-    unlink(name.c_str());
     return {};
 }
 
-// Only then is a new name sure to outlast a power cut. Some file systems cannot sync a folder; the
-// file itself is whole all the same.
-void syncFolder(const fs::path& folder) {
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    fsync(handle);
-    close(handle);
+// The bytes in a new temporary file in the folder, on the disk, or nothing.
+Temporary writeTemporary(int folder, std::string_view bytes, std::error_code& error) {
+    Temporary temporary = createTemporary(folder, error);
+    if (!temporary) return {};
+    // A full disk may only show when the data reaches it.
+    if (writeAll(temporary.file.get(), bytes, error)) {
+        if (fsync(temporary.file.get()) == 0) return temporary;
+        error = lastError();
+    }
+    unlinkat(folder, temporary.name.c_str(), 0);
+    return {};
+}
+
+// Writes the file whole under the name in the open folder, in place of whatever has it.
+bool replaceIn(int folder, const std::string& name, std::string_view bytes,
+               std::error_code& error) {
+    const Temporary temporary = writeTemporary(folder, bytes, error);
+    if (!temporary) return false;
+    if (renameat(folder, temporary.name.c_str(), folder, name.c_str()) != 0) {
+        error = lastError();
+        unlinkat(folder, temporary.name.c_str(), 0);
+        return false;
+    }
+    syncFolder(folder);
+    return true;
 }
 
 bool writeDevice(const fs::path& path, std::string_view bytes, std::error_code& error) {
-    const int device = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (device < 0) {
+    const Handle device(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!device) {
         error = lastError();
         return false;
     }
-    const bool whole = writeAll(device, bytes, error);
-    close(device);
-    return whole;
+    return writeAll(device.get(), bytes, error);
 }
 
 // The ways to give a file a name that nothing has, from the best that a file system may know.
@@ -162,46 +342,100 @@ bool knowsNoSuchWay(int error) {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
 }
 
+// An empty file holds the name against every other writer until the whole one replaces it. Before
+// that the whole one takes a name that says which claim it is for, so that should the run end in
+// between, the next clean-up fills the claim with it. 0, or the errno.
+int claimAndFill(int folder, Temporary& temporary, const std::string& name) {
+    const std::string filling = temporary.own + "." + name + std::string(kTemporary);
+    watch(NamingStep::Promise, name);
+    if (renameat(folder, temporary.name.c_str(), folder, filling.c_str()) != 0) return errno;
+    temporary.name = filling;
+    watch(NamingStep::Claim, name);
+    const Handle claim(
+        openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!claim) return errno;
+    // A clean-up has just filled it with the file of a run that had claimed it before.
+    if (!holdMade(folder, name.c_str(), claim.get())) return EEXIST;
+    watch(NamingStep::Fill, name);
+    if (renameat(folder, temporary.name.c_str(), folder, name.c_str()) == 0) return 0;
+    const int why = errno;
+    unlinkat(folder, name.c_str(), 0);
+    return why;
+}
+
 // Gives the file the name if nothing has it yet, and never replaces what has; 0, or the errno.
-int nameIfFree(const fs::path& file, const fs::path& name, Naming& naming) {
+int nameIfFree(int folder, Temporary& temporary, const std::string& name, Naming& naming) {
     if (naming == Naming::RenamingIfFree) {
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        watch(NamingStep::RenameIfFree, name);
+        if (renameat2(folder, temporary.name.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         if (!knowsNoSuchWay(errno)) return errno;
         naming = Naming::SecondName;
     }
     if (naming == Naming::SecondName) {
-        if (link(file.c_str(), name.c_str()) == 0) {
-            unlink(file.c_str());
+        watch(NamingStep::Link, name);
+        if (linkat(folder, temporary.name.c_str(), folder, name.c_str(), 0) == 0) {
+            unlinkat(folder, temporary.name.c_str(), 0);
             return 0;
         }
         if (!knowsNoSuchWay(errno)) return errno;
         naming = Naming::ClaimFirst;
     }
-    // An empty file holds the name against every other writer until the whole one replaces it.
-    const int claim =
-        open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (claim < 0) return errno;
-    close(claim);
-    if (rename(file.c_str(), name.c_str()) == 0) return 0;
-    const int why = errno;
-    unlink(name.c_str());
-    return why;
+    return claimAndFill(folder, temporary, name);
 }
 
-// The process number in one of the game's own names, if it is one.
-std::optional<pid_t> makerOf(std::string_view name) {
-    if (!name.starts_with(kOwnPrefix)) return std::nullopt;
-    name.remove_prefix(kOwnPrefix.size());
-    const std::string_view digits = name.substr(0, name.find('-'));
-    pid_t pid = 0;
-    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (failure != std::errc() || end != digits.data() + digits.size() || pid <= 0)
-        return std::nullopt;
-    return pid;
+// The highest number of such a name in the folder, or 0.
+std::int64_t highestNumber(int folder, const NumberedNames& names) {
+    const std::string stem = names.stem.filename();
+    std::int64_t highest = 0;
+    for (const std::string& name : namesIn(folder))
+        highest = std::max(highest, numberIn(name, stem, names.extension).value_or(0));
+    return highest;
 }
 
-bool hasEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+// The open file, if it is a regular file or a folder, and no living run holds it: this one then
+// does. Nothing is opened that might hold the game up.
+Handle openIfOver(int folder, const std::string& name, struct stat& standing) {
+    if (fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !(S_ISREG(standing.st_mode) || S_ISDIR(standing.st_mode)))
+        return {};
+    Handle handle(
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!handle || !isOver(handle.get()) || !isStill(folder, name.c_str(), handle.get()) ||
+        fstat(handle.get(), &standing) != 0)
+        return {};
+    return handle;
+}
+
+// A run that ended between claiming a name and filling it left the claim empty, and the whole file
+// beside it under a name that says so. Gives whether the claim is filled now.
+bool fillClaim(int folder, const std::string& filling, const std::string& claimed) {
+    struct stat standing {};
+    const Handle claim = openIfOver(folder, claimed, standing);
+    if (!claim || !S_ISREG(standing.st_mode) || standing.st_size != 0) return false;
+    if (renameat(folder, filling.c_str(), folder, claimed.c_str()) != 0) return false;
+    syncFolder(folder);
+    return true;
+}
+
+void clearIfOver(const fs::path& path, int folder, const std::string& name, const OwnName& own) {
+    struct stat standing {};
+    // Nothing that the game makes is a link: one under its names is taken away, never followed.
+    if (fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(standing.st_mode)) {
+        unlinkat(folder, name.c_str(), 0);
+        return;
+    }
+    const Handle handle = openIfOver(folder, name, standing);
+    const bool isRunFolder = own.kind == OwnName::Kind::RunFolder;
+    if (!handle || S_ISDIR(standing.st_mode) != isRunFolder) return;
+    if (own.kind == OwnName::Kind::Filling && fillClaim(folder, name, own.claimed)) return;
+    std::error_code ignored;
+    if (isRunFolder)
+        fs::remove_all(path / name, ignored);
+    else
+        unlinkat(folder, name.c_str(), 0);
+}
 
 }  // namespace
 
@@ -211,22 +445,21 @@ std::error_code readWholeFile(const fs::path& path, std::string& bytes, std::siz
     if (stat(path.c_str(), &standing) != 0) return lastError();
     if (!S_ISREG(standing.st_mode)) return unfitFor(standing.st_mode);
     // Should a pipe take the file's place meanwhile, opening it does not wait for a writer.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) return lastError();
+    const Handle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return lastError();
     std::error_code error;
-    if (fstat(file, &standing) != 0)
+    if (fstat(file.get(), &standing) != 0)
         error = lastError();
     else if (!S_ISREG(standing.st_mode))
         error = unfitFor(standing.st_mode);
     for (char buffer[8192]; !error;) {
-        const ssize_t got = read(file, buffer, sizeof buffer);
+        const ssize_t got = read(file.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) error = lastError();
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > largest) error = unfit(Unfit::TooLarge);
     }
-    close(file);
     if (error) bytes.clear();
     return error;
 }
@@ -257,62 +490,106 @@ bool replaceFile(const fs::path& path, std::string_view bytes, std::error_code& 
         return false;
     }
     const fs::path target = throughLinks(path, error);
-    if (error) return false;
-    const fs::path folder = folderOf(target);
-    fs::create_directories(folder, error);
-    if (error) return false;
-    const fs::path temporary = writeTemporary(folder, bytes, error);
-    if (temporary.empty()) return false;
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        error = lastError();
-        unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+    if (error || !makeFolders(folderOf(target), error)) return false;
+    const Handle folder = openFolder(folderOf(target), error);
+    return folder && replaceIn(folder.get(), target.filename(), bytes, error);
 }
 
-fs::path addNumberedFile(const fs::path& stem, const std::string& extension, std::string_view bytes,
+fs::path addNumberedFile(const NumberedNames& names, std::string_view bytes,
                          std::error_code& error) {
     error.clear();
-    const fs::path folder = folderOf(stem);
-    fs::create_directories(folder, error);
-    if (error) return {};
-    const fs::path temporary = writeTemporary(folder, bytes, error);
-    if (temporary.empty()) return {};
+    const fs::path folderPath = folderOf(names.stem);
+    if (!makeFolders(folderPath, error)) return {};
+    const Handle folder = openFolder(folderPath, error);
+    if (!folder) return {};
+    Temporary temporary = writeTemporary(folder.get(), bytes, error);
+    if (!temporary) return {};
+    // The next picture sorts after every earlier one, and the folder is read only once however
+    // many there are.
+    std::int64_t number = highestNumber(folder.get(), names) + 1;
     Naming naming = Naming::RenamingIfFree;
-    for (int number = 1; number > 0; ++number) {
-        const fs::path path = stem.string() + std::to_string(number) + extension;
+    int why = EEXIST;
+    for (int tries = 0; tries < kNumbersToTry && why == EEXIST; ++tries, ++number) {
+        const std::string name =
+            names.stem.filename().string() + std::to_string(number) + names.extension;
         // Naming the file and filling it are one step, so nothing is overwritten, not even a
         // picture that another copy of the game keeps at the same moment.
-        const int why = nameIfFree(temporary, path, naming);
+        why = nameIfFree(folder.get(), temporary, name, naming);
         if (why == 0) {
-            syncFolder(folder);
-            return path;
-        }
-        if (why != EEXIST) {
-            error = {why, std::generic_category()};
-            break;
+            syncFolder(folder.get());
+            return folderPath / name;
         }
     }
-    unlink(temporary.c_str());
+    error = errorOf(why);
+    unlinkat(folder.get(), temporary.name.c_str(), 0);
     return {};
 }
 
-fs::path runFolderIn(const fs::path& folder) {
-    return folder / (std::string(kOwnPrefix) + std::to_string(getpid()));
+RunFolder::RunFolder(const fs::path& parent)
+    : path_(parent.empty() ? parent : parent / newOwnName()) {}
+
+RunFolder::~RunFolder() {
+    if (handle_ < 0) return;
+    // Only this run's own, even should something else have taken its name meanwhile.
+    std::error_code ignored;
+    if (isStill(AT_FDCWD, path_.c_str(), handle_)) fs::remove_all(path_, ignored);
+    close(handle_);
+}
+
+int RunFolder::open(std::error_code& error) {
+    if (handle_ >= 0 && isStill(AT_FDCWD, path_.c_str(), handle_)) return handle_;
+    if (handle_ >= 0) close(std::exchange(handle_, -1));
+    if (path_.empty()) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return -1;
+    }
+    if (!makeFolders(path_.parent_path(), error)) return -1;
+    for (int tries = 0; tries < kFoldersToMake; ++tries) {
+        if (mkdir(path_.c_str(), 0700) != 0) {
+            error = lastError();
+            return -1;
+        }
+        Handle made(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (made && holdMade(AT_FDCWD, path_.c_str(), made.get())) return handle_ = made.release();
+    }
+    error = std::make_error_code(std::errc::resource_unavailable_try_again);
+    return -1;
+}
+
+bool RunFolder::write(const std::string& file, std::string_view bytes, std::error_code& error) {
+    error.clear();
+    const int folder = open(error);
+    return folder >= 0 && replaceIn(folder, file, bytes, error);
 }
 
 void clearLeftovers(const fs::path& folder) {
     std::error_code error;
-    const auto oldest = fs::file_time_type::clock::now() - kLeftoverAge;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::optional<pid_t> maker = makerOf(entry.path().filename().native());
-        if (!maker) continue;
-        // A link is removed itself, never what it leads to.
-        if (hasEnded(*maker) || fs::last_write_time(entry.path(), error) < oldest)
-            fs::remove_all(entry.path(), error);
+    const Handle handle = openFolder(folder, error);
+    if (!handle) return;
+    for (const std::string& name : namesIn(handle.get())) {
+        if (const std::optional<OwnName> own = ownNameOf(name))
+            clearIfOver(folder, handle.get(), name, *own);
     }
+}
+
+void clearLeftovers(const NumberedNames& names) {
+    const fs::path folder = folderOf(names.stem);
+    clearLeftovers(folder);
+    std::error_code error;
+    const Handle handle = openFolder(folder, error);
+    if (!handle) return;
+    const std::string stem = names.stem.filename();
+    for (const std::string& name : namesIn(handle.get())) {
+        if (!numberIn(name, stem, names.extension)) continue;
+        struct stat standing {};
+        const Handle claim = openIfOver(handle.get(), name, standing);
+        if (claim && S_ISREG(standing.st_mode) && standing.st_size == 0)
+            unlinkat(handle.get(), name.c_str(), 0);
+    }
+}
+
+void watchNaming(std::function<void(NamingStep step, const std::string& name)> watcher) {
+    namingWatcher() = std::move(watcher);
 }
 
 std::string describe(const std::error_code& error) {

@@ -18,7 +18,7 @@ void RenderTexture::saveToFile(const std::string& name, std::function<void(bool)
     const std::filesystem::path path = director().platform().files.handOverFolder() / name;
     const std::string png = target_ ? director().graphics().encodePng(*target_) : std::string();
     std::error_code error;
-    const bool saved = !png.empty() && replaceFile(path, png, error);
+    const bool saved = !png.empty() && director().platform().files.handOver(name, png, error);
     if (!saved) {
         warn("the picture could not be saved as '" + path.string() +
              "': " + (png.empty() ? "it could not be drawn" : describe(error)));

@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -26,24 +27,46 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlank) + 1 - first);
 }
 
-// Nothing where a line is neither "key=value", blank nor the last line.
-std::optional<std::map<std::string, int>> parse(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+// A key is text that a person could have written, such as "SoundOn", and never a control byte.
+bool isKey(std::string_view key) {
+    return !key.empty() &&
+           std::ranges::none_of(key, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+// The key and the value of a line, if it is "key=value".
+std::optional<std::pair<std::string, int>> entryOf(std::string_view line) {
+    const std::size_t equals = line.rfind('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const std::string_view key = trimmed(line.substr(0, equals));
+    const std::string_view number = trimmed(line.substr(equals + 1));
+    const char* end = number.data() + number.size();
+    int value = 0;
+    const auto parsed = std::from_chars(number.data(), end, value);
+    if (!isKey(key) || number.empty() || parsed.ec != std::errc() || parsed.ptr != end)
+        return std::nullopt;
+    return std::pair{std::string(key), value};
+}
+
+struct Reading {
     std::map<std::string, int> values;
+    // Whether a line was neither "key=value", blank nor the last line.
+    bool isDamaged = false;
+};
+
+// A file that was cut short, or has a damaged line, still holds the child's other choices.
+Reading parse(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    Reading reading;
     while (!text.empty()) {
         const std::string_view line = trimmed(takeLine(text));
         if (line == kLastLine) break;
         if (line.empty()) continue;
-        const std::size_t equals = line.rfind('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        const std::string_view number = trimmed(line.substr(equals + 1));
-        const char* end = number.data() + number.size();
-        int value = 0;
-        const auto parsed = std::from_chars(number.data(), end, value);
-        if (number.empty() || parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-        values[std::string(trimmed(line.substr(0, equals)))] = value;
+        if (auto entry = entryOf(line))
+            reading.values[std::move(entry->first)] = entry->second;
+        else
+            reading.isDamaged = true;
     }
-    return values;
+    return reading;
 }
 
 }  // namespace
@@ -55,11 +78,9 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     // A file that is there but cannot be read may hold the child's choices: it stays as it is.
     leftAlone_ = static_cast<bool>(readError_);
     if (readError_) return;
-    if (auto values = parse(text)) {
-        values_ = std::move(*values);
-    } else {
-        damaged_ = std::move(text);
-    }
+    Reading reading = parse(text);
+    values_ = std::move(reading.values);
+    if (reading.isDamaged) damaged_ = std::move(text);
 }
 
 int Settings::getInteger(const std::string& key) const {
@@ -85,15 +106,15 @@ void Settings::keepDamaged() {
     const std::filesystem::path stem = file_.parent_path() / (file_.stem().string() + "-damaged-");
     std::error_code error;
     const std::filesystem::path copy =
-        addNumberedFile(stem, file_.extension().string(), *damaged_, error);
+        addNumberedFile({stem, file_.extension().string()}, *damaged_, error);
     const std::string settings = "the settings in '" + file_.string() + "'";
     if (copy.empty()) {
         warn(settings + " are damaged, and no copy of them can be kept (" + describe(error) +
-             "), so the game plays without them and leaves the file as it is");
+             "), so the game plays with the lines that it could read and leaves the file as it is");
         leftAlone_ = true;
     } else {
-        warn(settings + " were damaged, so the game started without them; they are kept in '" +
-             copy.string() + "'");
+        warn(settings + " were damaged, so the game started without the lines that it could not " +
+             "read; the file as it was is kept in '" + copy.string() + "'");
     }
     damaged_.reset();
 }

@@ -11,9 +11,9 @@ namespace tamblo {
 
 class Settings {
 public:
-    // A missing file reads as no values at all. So does a damaged one, which is kept beside the new
-    // one once that is written. A file that cannot be read is left alone, and the values last for
-    // the run.
+    // A missing file reads as no values at all. A damaged one reads as the lines of it that are
+    // whole, and is kept beside the new one once that is written. A file that cannot be read is
+    // left alone, and the values last for the run.
     explicit Settings(std::filesystem::path file);
 
     // An absent key reads as 0 or false, and a stored true as 1.
@@ -25,6 +25,7 @@ public:
     // Writes what has changed. The director does so after every frame; where the file cannot be
     // written, the values last for the run.
     void flush();
+    const std::filesystem::path& file() const { return file_; }
     bool isLeftAlone() const { return leftAlone_; }
     // Why the file could not be read, if it could not.
     const std::error_code& readError() const { return readError_; }

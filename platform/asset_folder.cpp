@@ -9,13 +9,8 @@ AssetFolder::AssetFolder(std::filesystem::path assets, std::filesystem::path wri
                          Report onMissing)
     : assets_(std::move(assets)),
       writable_(std::move(writable)),
-      handOver_(writable_.empty() ? writable_ : runFolderIn(writable_)),
+      handOver_(writable_),
       onMissing_(std::move(onMissing)) {}
-
-AssetFolder::~AssetFolder() {
-    std::error_code error;
-    if (!handOver_.empty()) std::filesystem::remove_all(handOver_, error);
-}
 
 std::string AssetFolder::readStart(const std::string& file, std::size_t count) const {
     std::string bytes(count, '\0');

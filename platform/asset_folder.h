@@ -16,7 +16,6 @@ public:
     AssetFolder(std::filesystem::path assets, std::filesystem::path writable, Report onMissing);
     AssetFolder(const AssetFolder&) = delete;
     AssetFolder& operator=(const AssetFolder&) = delete;
-    ~AssetFolder() override;
 
     const std::filesystem::path& folder() const { return assets_; }
     std::filesystem::path pathOf(const std::string& file) const { return assets_ / file; }
@@ -26,12 +25,16 @@ public:
 
     PropertyList readPropertyList(const std::string& file) override;
     std::filesystem::path writableFolder() const override { return writable_; }
-    std::filesystem::path handOverFolder() const override { return handOver_; }
+    std::filesystem::path handOverFolder() const override { return handOver_.path(); }
+    bool handOver(const std::string& file, std::string_view bytes,
+                  std::error_code& error) override {
+        return handOver_.write(file, bytes, error);
+    }
 
 private:
     std::filesystem::path assets_;
     std::filesystem::path writable_;
-    std::filesystem::path handOver_;
+    RunFolder handOver_;
     Report onMissing_;
 };
 

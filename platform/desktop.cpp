@@ -30,6 +30,9 @@ std::optional<std::string> whyUnwritable(const std::filesystem::path& folder) {
         // Such as a name that is too long.
         if ((errno != ENOENT && errno != ENOTDIR) || nearest == nearest.parent_path())
             return std::generic_category().message(errno);
+        // Such as a pictures folder on a drive that is not there today.
+        if (errno == ENOENT && lstat(nearest.c_str(), &standing) == 0)
+            return "'" + nearest.string() + "' is a link to a folder that is not there";
         nearest = nearest.parent_path();
     }
     if (!S_ISDIR(standing.st_mode)) return "'" + nearest.string() + "' is a file";
@@ -93,7 +96,7 @@ void Desktop::warnOfWhatIsNotKept() {
         return;
     }
     if (const Settings& settings = director_.settings(); settings.isLeftAlone()) {
-        warn("the settings in '" + kept_.data.string() + "' cannot be read (" +
+        warn("the settings in '" + settings.file().string() + "' cannot be read (" +
              describe(settings.readError()) +
              "), so the game starts without them and leaves them as they are");
     }

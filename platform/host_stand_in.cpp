@@ -10,11 +10,19 @@ constexpr const char* kSavedPicture = "screeshot.png";
 // A picture of the largest window, however badly it packs.
 constexpr std::size_t kLargestPicture = std::size_t{512} << 20;
 
+NumberedNames keptPictures(const HostStandIn::Folders& folders) {
+    return {folders.pictures / "Tamblo-", ".png"};
+}
+
 bool keepPicture(const HostStandIn::Folders& folders) {
     std::string picture;
-    std::error_code error =
-        readWholeFile(folders.writable / kSavedPicture, picture, kLargestPicture);
-    if (!error) addNumberedFile(folders.pictures / "Tamblo-", ".png", picture, error);
+    const std::filesystem::path saved = folders.writable / kSavedPicture;
+    std::error_code error = readWholeFile(saved, picture, kLargestPicture);
+    if (error) {
+        warn("the picture could not be read from '" + saved.string() + "': " + describe(error));
+        return false;
+    }
+    addNumberedFile(keptPictures(folders), picture, error);
     if (error) {
         warn("the picture could not be kept in '" + folders.pictures.string() +
              "': " + describe(error));
@@ -31,7 +39,7 @@ HostStandIn::HostStandIn(const Folders& folders, Report onCall) : onCall_(std::m
         methods_[name] = [] { return true; };
     }
     methods_["ImageAddInJava"] = [folders] { return keepPicture(folders); };
-    clearLeftovers(folders.pictures);
+    clearLeftovers(keptPictures(folders));
     fillFunctionTables();
     JNI_OnLoad(&vm_, nullptr);
 }

@@ -4,6 +4,10 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 #include "engine/particle_system.h"
 #include "tests/support/empty_stage.h"
 #include "tests/support/file_trouble.h"
@@ -13,15 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::ranges::sort(names);
-    return names;
-}
+using testing::Pair;
+using testing::SizeIs;
+using testing::StartsWith;
 
 // What a settings file of that text reads as, and what the game says of it.
 struct Reading {
@@ -70,28 +71,31 @@ TEST(SettingsFile, LinesAreReadAsAPersonMeansThem) {
     EXPECT_THAT(namesIn(folder.path()), ElementsAre("settings.txt"));
 }
 
-TEST(SettingsFile, ADamagedOneReadsAsDefaultsIsSaidAndIsKeptBesideTheNewOne) {
+TEST(SettingsFile, ADamagedOneKeepsItsWholeLinesIsSaidAndIsKeptBesideTheNewOne) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "settings.txt";
-    const std::string damaged[] = {
-        "LoadFrittime=1\n\x01\xff\nend\n",
-        "LoadFrittime=1\nSoundOn=1x\n",
-        "LoadFrittime=1\nSoundOn=99999999999\nend\n",
-        "LoadFrittime=1\nSoundOn\n",
+    // Each as it was, and as it is written again.
+    const std::pair<std::string, std::string> damaged[] = {
+        {"LoadFrittime=1\n\x01\xff\nend\n", "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
+        {"LoadFrittime=1\nSoundOn=1x\n", "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
+        {"LoadFrittime=1\nSoundOn=99999999999\nend\n",
+         "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
+        // Cut short as it was copied.
+        {"SoundOn=0\nposition=7\nLoadFri", "Load_Fenwibble_SC=0\nSoundOn=0\nposition=7\nend\n"},
+        {"\x01\xff=3\n=4\nSoundOn=0\n", "Load_Fenwibble_SC=0\nSoundOn=0\nend\n"},
     };
-    for (const std::string& text : damaged) {
+    for (const auto& [text, written] : damaged) {
         replaceFile(file, text);
-        const Reading reading = readSettings(file);
-        EXPECT_EQ(reading.soundOn, 0) << text;
-        EXPECT_EQ(reading.loadFrittime, 0) << text;
-        EXPECT_THAT(reading.said, HasSubstr("tamblo: the settings in '" + file.string() +
-                                            "' were damaged, so the game started without them"));
-        EXPECT_EQ(readFile(file), "Load_Fenwibble_SC=0\nend\n");
+        EXPECT_THAT(readSettings(file).said,
+                    HasSubstr("tamblo: the settings in '" + file.string() +
+                              "' were damaged, so the game started without the lines that it "
+                              "could not read"));
+        EXPECT_EQ(readFile(file), written);
     }
     // No copy takes another's place.
     for (std::size_t number = 1; number <= std::size(damaged); ++number) {
         EXPECT_EQ(readFile(folder.path() / ("settings-damaged-" + std::to_string(number) + ".txt")),
-                  damaged[number - 1]);
+                  damaged[number - 1].first);
     }
 }
 
@@ -214,48 +218,152 @@ TEST(WholeFiles, ALinkPlantedWhereATemporaryFileMightGoLeadsNowhere) {
         fs::create_symlink(victim, folder.path() / (name + process + ".tmp"));
     std::error_code error;
     replaceFile(folder.path() / "settings.txt", "SoundOn=1\nend\n", error);
-    addNumberedFile(folder.path() / "Tamblo-", ".png", "picture", error);
+    addNumberedFile({folder.path() / "Tamblo-", ".png"}, "picture", error);
     EXPECT_FALSE(error) << describe(error);
     EXPECT_EQ(readFile(victim), "mine");
     EXPECT_EQ(readFile(folder.path() / "Tamblo-1.png"), "picture");
     EXPECT_EQ(fs::symlink_status(folder.path() / "Tamblo-1.png").type(), fs::file_type::regular);
 }
 
-TEST(NumberedFiles, EachTakesTheFirstFreeNameAndOverwritesNothing) {
-    const TemporaryFolder folder;
-    replaceFile(folder.path() / "Tamblo-2.png", "kept");
+NumberedNames picturesIn(const fs::path& folder) { return {folder / "Tamblo-", ".png"}; }
+
+fs::path addPicture(const fs::path& folder, const std::string& bytes) {
     std::error_code error;
-    for (const char* bytes : {"one", "three"})
-        addNumberedFile(folder.path() / "Tamblo-", ".png", bytes, error);
-    EXPECT_FALSE(error);
-    EXPECT_THAT(namesIn(folder.path()),
-                ElementsAre("Tamblo-1.png", "Tamblo-2.png", "Tamblo-3.png"));
-    EXPECT_EQ(readFile(folder.path() / "Tamblo-2.png"), "kept");
-    EXPECT_EQ(readFile(folder.path() / "Tamblo-3.png"), "three");
+    const fs::path path = addNumberedFile(picturesIn(folder), bytes, error);
+    EXPECT_FALSE(error) << describe(error);
+    return path;
+}
+
+// Whether this system lets a thread behave as on a share without links.
+bool sharesWithoutLinks() {
+    return onAShareWithoutLinks([] {});
+}
+
+TEST(NumberedFiles, EachTakesTheNumberAfterTheHighestAndOverwritesNothing) {
+    const TemporaryFolder folder;
+    replaceFile(folder.path() / "Tamblo-1.png", "first");
+    replaceFile(folder.path() / "Tamblo-5.png", "fifth");
+    // None of these is one of the pictures.
+    for (const char* other : {"Tamblo-x.png", "Tamblo--9.png", "Tamblo-+9.png", "Tamblo-9.jpg",
+                              "Other-9.png", "Tamblo-.png"})
+        replaceFile(folder.path() / other, "other");
+    EXPECT_EQ(addPicture(folder.path(), "sixth"), folder.path() / "Tamblo-6.png");
+    EXPECT_EQ(addPicture(folder.path(), "seventh"), folder.path() / "Tamblo-7.png");
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-1.png"), "first");
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-5.png"), "fifth");
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-6.png"), "sixth");
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-7.png"), "seventh");
 }
 
 TEST(NumberedFiles, OnAShareWithoutLinksTheyStillOverwriteNothing) {
     const TemporaryFolder folder;
     replaceFile(folder.path() / "Tamblo-2.png", "kept");
-    std::vector<std::string> paths;
-    std::error_code error;
+    std::vector<fs::path> paths;
     int linking = 0, renaming = 0;
     const bool made = onAShareWithoutLinks([&] {
         linking = link((folder.path() / "Tamblo-2.png").c_str(), (folder.path() / "x").c_str());
         renameat2(AT_FDCWD, "absent", AT_FDCWD, "absent too", RENAME_NOREPLACE);
         renaming = errno;
-        for (const char* bytes : {"one", "three"})
-            paths.push_back(addNumberedFile(folder.path() / "Tamblo-", ".png", bytes, error));
+        for (const char* bytes : {"three", "four"})
+            paths.push_back(addPicture(folder.path(), bytes));
     });
     if (!made) GTEST_SKIP() << "this system lets no thread filter its own calls";
     ASSERT_EQ(linking, -1);
     ASSERT_EQ(renaming, EINVAL);
-    EXPECT_FALSE(error) << describe(error);
-    EXPECT_THAT(paths, ElementsAre(folder.path() / "Tamblo-1.png", folder.path() / "Tamblo-3.png"));
+    EXPECT_THAT(paths, ElementsAre(folder.path() / "Tamblo-3.png", folder.path() / "Tamblo-4.png"));
     EXPECT_THAT(namesIn(folder.path()),
-                ElementsAre("Tamblo-1.png", "Tamblo-2.png", "Tamblo-3.png"));
-    EXPECT_EQ(readFile(folder.path() / "Tamblo-1.png"), "one");
+                ElementsAre("Tamblo-2.png", "Tamblo-3.png", "Tamblo-4.png"));
     EXPECT_EQ(readFile(folder.path() / "Tamblo-2.png"), "kept");
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-3.png"), "three");
+}
+
+// A child saves many pictures: each save names its file in a step or two, and never tries each
+// name in turn.
+TEST(NumberedFiles, AFullFolderIsReadOnceAndNotTriedNameByName) {
+    const TemporaryFolder folder;
+    for (int number = 1; number <= 2000; ++number)
+        std::ofstream(folder.path() / ("Tamblo-" + std::to_string(number) + ".png")) << "x";
+    std::vector<NamingStep> steps;
+    watchNaming([&](NamingStep step, const std::string&) { steps.push_back(step); });
+    addPicture(folder.path(), "new");
+    EXPECT_THAT(steps, ElementsAre(NamingStep::RenameIfFree));
+    steps.clear();
+    const bool made = onAShareWithoutLinks([&] { addPicture(folder.path(), "newer"); });
+    watchNaming(nullptr);
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-2001.png"), "new");
+    if (!made) GTEST_SKIP() << "this system lets no thread filter its own calls";
+    EXPECT_THAT(steps, ElementsAre(NamingStep::RenameIfFree, NamingStep::Link, NamingStep::Promise,
+                                   NamingStep::Claim, NamingStep::Fill));
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-2002.png"), "newer");
+}
+
+// Saves the bytes in a process of its own on a share without links, which is killed just before
+// that step of naming the file, and gives the names in the folder then.
+std::vector<std::string> saveKilledAt(NamingStep death, const fs::path& folder,
+                                      const std::string& bytes) {
+    const pid_t saving = fork();
+    if (saving == 0) {
+        watchNaming([death](NamingStep step, const std::string&) {
+            if (step == death) kill(getpid(), SIGKILL);
+        });
+        onAShareWithoutLinks([&] {
+            std::error_code error;
+            addNumberedFile(picturesIn(folder), bytes, error);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(saving, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    return namesIn(folder);
+}
+
+TEST(NumberedFiles, AClaimThatASaveLeftEmptyIsFilledAtTheNextStartOrTakenAway) {
+    if (!sharesWithoutLinks()) GTEST_SKIP() << "this system lets no thread filter its own calls";
+    const TemporaryFolder data;
+    const fs::path pictures = data.path() / "pictures";
+    replaceFile(pictures / "Tamblo-1.png", "first");
+    const std::string picture(100'000, 'p');
+    EXPECT_THAT(saveKilledAt(NamingStep::Fill, pictures, picture),
+                ElementsAre(StartsWith(".tamblo-"), "Tamblo-1.png", "Tamblo-2.png"));
+    EXPECT_EQ(fs::file_size(pictures / "Tamblo-2.png"), 0u);
+    // This one's whole file is lost, as a clean-up that knew nothing of claims took it away.
+    const std::vector<std::string> names = saveKilledAt(NamingStep::Fill, pictures, "lost");
+    ASSERT_THAT(names, Contains(EndsWith(".Tamblo-3.png.tmp")));
+    fs::remove(pictures / *std::ranges::find_if(names, [](const std::string& name) {
+                   return name.ends_with("3.png.tmp");
+               }));
+    // Killed before it claimed a name, it leaves only a file that no one will fill.
+    EXPECT_THAT(saveKilledAt(NamingStep::Claim, pictures, "unclaimed"), SizeIs(5));
+
+    EmptyStage starting({.data = data.path()});
+    EXPECT_THAT(namesIn(pictures), ElementsAre("Tamblo-1.png", "Tamblo-2.png"));
+    EXPECT_EQ(readFile(pictures / "Tamblo-2.png"), picture);
+}
+
+// Three copies of the game keep pictures in one folder at once, while others start and clear up.
+TEST(NumberedFiles, CopiesOnAShareWithoutLinksKeepEveryFileWhileOthersClearUp) {
+    if (!sharesWithoutLinks()) GTEST_SKIP() << "this system lets no thread filter its own calls";
+    constexpr int kSaves = 100;
+    const TemporaryFolder folder;
+    std::atomic<bool> saving = true;
+    std::thread clearing([&] {
+        while (saving) clearLeftovers(picturesIn(folder.path()));
+    });
+    std::vector<std::thread> copies;
+    for (const char* bytes : {"a", "b", "c"}) {
+        copies.emplace_back([&, bytes] {
+            onAShareWithoutLinks([&] {
+                for (int save = 0; save < kSaves; ++save) addPicture(folder.path(), bytes);
+            });
+        });
+    }
+    for (std::thread& copy : copies) copy.join();
+    saving = false;
+    clearing.join();
+    std::map<std::string, int> kept;
+    for (const std::string& name : namesIn(folder.path())) ++kept[readFile(folder.path() / name)];
+    EXPECT_THAT(kept, ElementsAre(Pair("a", kSaves), Pair("b", kSaves), Pair("c", kSaves)));
 }
 
 TEST(NumberedFiles, AWriteThatBreaksOffLeavesNothing) {
@@ -263,36 +371,84 @@ TEST(NumberedFiles, AWriteThatBreaksOffLeavesNothing) {
     std::error_code error;
     {
         const FullDisk full;
-        EXPECT_EQ(addNumberedFile(folder.path() / "Tamblo-", ".png", std::string(5000, 'x'), error),
+        EXPECT_EQ(addNumberedFile(picturesIn(folder.path()), std::string(5000, 'x'), error),
                   fs::path());
     }
     EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_THAT(namesIn(folder.path()), IsEmpty());
 }
 
-TEST(LeftoverFiles, OnlyTheGamesOwnAreClearedOnceTheirRunIsOver) {
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    const std::string gone = ".tamblo-" + std::to_string(ended);
-    const std::string living = ".tamblo-" + std::to_string(getpid());
+TEST(RunFolders, EachIsItsRunsOwnAndIsWrittenInWithoutFollowingLinks) {
     const TemporaryFolder folder;
+    const fs::path victim = folder.path() / "victim";
+    replaceFile(victim, "mine");
+    fs::path left;
+    {
+        RunFolder run(folder.path()), other(folder.path());
+        EXPECT_NE(run.path(), other.path());
+        EXPECT_FALSE(fs::exists(run.path()));
+        std::error_code error;
+        EXPECT_TRUE(run.write("screeshot.png", "first", error)) << describe(error);
+        EXPECT_EQ(fs::status(run.path()).permissions(), fs::perms::owner_all);
+        fs::create_symlink(victim, run.path() / "planted.png");
+        EXPECT_TRUE(run.write("planted.png", "second", error)) << describe(error);
+        EXPECT_EQ(fs::symlink_status(run.path() / "planted.png").type(), fs::file_type::regular);
+        // Taken away while the run lives, it is made again.
+        fs::remove_all(run.path());
+        EXPECT_TRUE(run.write("screeshot.png", "third", error)) << describe(error);
+        EXPECT_THAT(namesIn(run.path()), ElementsAre("screeshot.png"));
+        EXPECT_EQ(readFile(run.path() / "screeshot.png"), "third");
+        left = run.path();
+    }
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(readFile(victim), "mine");
+}
+
+TEST(LeftoverFiles, OnlyTheGamesOwnAreClearedOnceNoLivingRunHoldsThem) {
+    const TemporaryFolder folder;
+    const fs::path victim = folder.path() / "victim";
+    replaceFile(victim, "mine");
     const std::pair<std::string, bool> files[] = {
-        {gone + "-0badc0de.tmp", false},  {gone + "/screeshot.png", false},
-        {living + "-1234abcd.tmp", true}, {living + "/screeshot.png", true},
-        {"budget.2023.tmp", true},        {"settings.txt." + std::to_string(ended) + ".tmp", true},
-        {".tamblo-notes", true},          {"notes.tmp", true},
-        {"settings.txt", true},           {living + "-5678abcd.tmp", false},
+        {".tamblo-77-0badc0de.tmp", false},
+        {".tamblo-77-0badc0de0badc0de/screeshot.png", false},
+        {".tamblo-77-0badc0de.Tamblo-9.png.tmp", false},
+        // The names that the game once gave its runs' folders, which a process may foresee.
+        {".tamblo-1/screeshot.png", true},
+        {".tamblo-77/notes", true},
+        {"budget.2023.tmp", true},
+        {"settings.txt.77.tmp", true},
+        {".tamblo-notes", true},
+        {"notes.tmp", true},
+        {"settings.txt", true},
+        {"Tamblo-2.png", true},
     };
     for (const auto& [name, stays] : files) replaceFile(folder.path() / name, "x");
-    // This one is from yesterday: its process number may well belong to another by now.
-    fs::last_write_time(folder.path() / files[std::size(files) - 1].first,
-                        fs::file_time_type::clock::now() - std::chrono::hours(25));
+    replaceFile(folder.path() / "Tamblo-1.png", "");
+    fs::create_symlink(victim, folder.path() / ".tamblo-77-0badc0de0badc0df");
+    // However old, what a living run holds is its own.
+    RunFolder living(folder.path());
+    std::error_code error;
+    living.write("screeshot.png", "living", error);
+    fs::last_write_time(living.path(), fs::file_time_type::clock::now() - std::chrono::hours(25));
+    // A clean-up in the middle of a save takes nothing of it.
+    watchNaming([&](NamingStep, const std::string&) { clearLeftovers(folder.path()); });
+    addNumberedFile({folder.path() / "kept-", ".txt"}, "saved", error);
+    watchNaming(nullptr);
+    EXPECT_FALSE(error) << describe(error);
 
     clearLeftovers(folder.path());
     for (const auto& [name, stays] : files)
         EXPECT_EQ(fs::exists(folder.path() / name), stays) << name;
-    EXPECT_FALSE(fs::exists(folder.path() / gone));
+    EXPECT_EQ(readFile(living.path() / "screeshot.png"), "living");
+    EXPECT_EQ(readFile(folder.path() / "kept-1.txt"), "saved");
+    EXPECT_FALSE(fs::exists(folder.path() / ".tamblo-77-0badc0de0badc0de"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / ".tamblo-77-0badc0de0badc0df"));
+    EXPECT_EQ(readFile(victim), "mine");
+    // Only a clean-up of the pictures takes an empty one away, once no save holds it.
+    EXPECT_TRUE(fs::exists(folder.path() / "Tamblo-1.png"));
+    clearLeftovers(picturesIn(folder.path()));
+    EXPECT_FALSE(fs::exists(folder.path() / "Tamblo-1.png"));
+    EXPECT_EQ(readFile(folder.path() / "Tamblo-2.png"), "x");
 }
 
 TEST(BrokenAssets, TheyGiveEmptyNodesAndThePlatformLearnsTheirNames) {

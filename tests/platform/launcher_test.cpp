@@ -81,6 +81,10 @@ TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
     const fs::path longName = folder.path() / std::string(256, 'n'), pipe = folder.path() / "pipe";
     fs::create_directories(pipe);
     ASSERT_EQ(mkfifo((pipe / "settings.txt").c_str(), 0600), 0);
+    // As a pictures folder on a drive that is not plugged in.
+    const fs::path unplugged = folder.path() / "unplugged";
+    fs::create_directories(unplugged);
+    fs::create_symlink(folder.path() / "drive/pictures", unplugged / "pictures");
 
     const std::pair<fs::path, std::string> cases[] = {
         {file / "data", "settings and coloured pictures will not be kept, since '" +
@@ -89,14 +93,19 @@ TEST(Launcher, WhatCannotBeKeptIsSaidOnceAsTheGameStarts) {
         {readOnly / "data", "settings and coloured pictures will not be kept, since '" +
                                 (readOnly / "data").string() +
                                 "' cannot be written (Permission denied)\n"},
-        {unreadable, "the settings in '" + unreadable.string() + "' cannot be read"},
-        {pipe, "the settings in '" + pipe.string() +
+        {unreadable,
+         "the settings in '" + (unreadable / "settings.txt").string() + "' cannot be read"},
+        {pipe, "the settings in '" + (pipe / "settings.txt").string() +
                    "' cannot be read (it is a named pipe), so the game starts without them"},
         {longName, "settings and coloured pictures will not be kept, since '" + longName.string() +
                        "' cannot be written (File name too long)\n"},
         {lockedPictures, "coloured pictures will not be kept, since '" +
                              (lockedPictures / "pictures").string() +
                              "' cannot be written (Permission denied)\n"},
+        {unplugged, "coloured pictures will not be kept, since '" +
+                        (unplugged / "pictures").string() + "' cannot be written ('" +
+                        (unplugged / "pictures").string() +
+                        "' is a link to a folder that is not there)\n"},
     };
     const ObeyingPermissions obeying;
     for (const auto& [data, warning] : cases) {

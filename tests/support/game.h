@@ -106,6 +106,8 @@ public:
 };
 
 std::string readFile(const std::filesystem::path& path);
+// The names of what is in the folder, in order.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
 void PrintTo(Color color, std::ostream* out);
 void PrintTo(Vec2 point, std::ostream* out);

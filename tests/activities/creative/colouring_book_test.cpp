@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "app/host_bridge.h"
 #include "common/numbered.h"
 #include "engine/cached_group.h"
 #include "tests/support/file_trouble.h"
@@ -299,12 +300,29 @@ TEST(ColouringBook, ASaveThatFailsAnywhereSaysNoAndWhy) {
              return std::make_shared<ReadOnlyFolder>(game.dataFolder() / "pictures");
          },
          [](const Game& game) { return notKept(game, "Permission denied"); }},
+        // As a pictures folder on a drive that is not plugged in.
+        {[](const Game& game) {
+             fs::create_symlink(game.dataFolder() / "drive", game.dataFolder() / "pictures");
+             return nullptr;
+         },
+         [](const Game& game) {
+             return notKept(game, "it is a link to a folder that is not there");
+         }},
     };
     for (const auto& [trouble, said] : troubles) {
         const TemporaryFolder folder;
         Game game{SceneManager::OnPlayArea_Fruit, {.data = folder.path()}};
         EXPECT_EQ(saveInTrouble(game, trouble), said(game));
     }
+}
+
+TEST(ColouringBook, AHostAskedForAPictureThatIsNotThereSaysWhichFile) {
+    Game game{SceneManager::OnPlayArea_Fruit};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(InterfaceJNI::Saveimage());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tamblo: the picture could not be read from '" + savedPicture(game).string() +
+                  "': No such file or directory\n");
 }
 
 TEST(ColouringBook, ASaveOnAFullDiskSaysNoAndThatTheDiskIsFull) {
@@ -321,31 +339,103 @@ TEST(ColouringBook, ASaveOnAFullDiskSaysNoAndThatTheDiskIsFull) {
     }
 }
 
-TEST(ColouringBook, TwoCopiesSavingAtOnceKeepEveryPicture) {
-    constexpr int kSaves = 150;
-    const TemporaryFolder folder;
-    const fs::path data = folder.path() / "data";
-    std::string copies;
-    for (const char* pencil : {"red", "blue"}) {
-        std::string script = "open PlayArea_Fruit\n";
-        if (pencil == std::string("blue")) script += "tap 160 250\nwait 0.5\n";
-        script += "drag 660 320 720 320\n";
-        for (int save = 0; save < kSaves; ++save) script += "tap 60 120\n";
-        const fs::path file = folder.path() / pencil;
-        replaceFile(file, script);
-        copies += "'" TAMBLO_REPLAY "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" +
-                  data.string() + "' '" + file.string() + "' >'" + file.string() +
-                  ".out' & copies=\"$copies $!\"; ";
+// Names that a run's folder had before runs held theirs, planted in the data folder: one leads out
+// of it, and one holds a link to a file outside it in place of the saved picture.
+TEST(ColouringBook, ARunsFolderIsNeverOnePlantedBeforeIt) {
+    const std::string process = std::to_string(getpid());
+    const std::function<void(const fs::path&, const fs::path&)> plants[] = {
+        [](const fs::path& planted, const fs::path& outside) {
+            fs::create_symlink(outside, planted);
+        },
+        [](const fs::path& planted, const fs::path& outside) {
+            fs::create_directories(planted);
+            fs::create_symlink(outside / "victim", planted / "screeshot.png");
+            replaceFile(planted / "notes", "kept");
+        },
+    };
+    for (const auto& plant : plants) {
+        const TemporaryFolder folder;
+        const fs::path data = folder.path() / "data", outside = folder.path() / "outside";
+        replaceFile(outside / "victim", "mine");
+        fs::create_directories(data);
+        for (const std::string& number : {process, std::string("1")})
+            plant(data / (".tamblo-" + number), outside);
+        {
+            Game game{SceneManager::OnPlayArea_Fruit, {.data = data}};
+            game.tap(art("share_button"));
+            EXPECT_EQ(Image(readFile(data / "pictures/Tamblo-1.png")).at(kSpot), kPaper);
+        }
+        EXPECT_THAT(namesIn(outside), ElementsAre("victim"));
+        EXPECT_EQ(fs::file_size(outside / "victim"), 4u) << "the file outside was written over";
+        for (const std::string& number : {process, std::string("1")}) {
+            const fs::path planted = data / (".tamblo-" + number);
+            EXPECT_TRUE(fs::is_symlink(planted) || readFile(planted / "notes") == "kept");
+        }
     }
-    EXPECT_EQ(runInShell(copies + "for copy in $copies; do wait $copy || exit 1; done").status, 0);
+}
 
-    ASSERT_TRUE(fs::is_directory(data / "pictures"));
+// Starts a copy of the game in the background that paints a stroke with the pencil at that height,
+// or with the red one that is out already, and saves it kSaves times, by way of the launcher, such
+// as a sandbox's, if there is one.
+constexpr int kSaves = 150;
+
+std::string startSaving(const fs::path& folder, const std::string& name, int pencilY = 0,
+                        const std::string& launcher = "") {
+    std::string script = "open PlayArea_Fruit\n";
+    if (pencilY != 0) script += "tap 160 " + std::to_string(pencilY) + "\nwait 0.5\n";
+    script += "drag 660 320 720 320\n";
+    for (int save = 0; save < kSaves; ++save) script += "tap 60 120\n";
+    const fs::path file = folder / name;
+    replaceFile(file, script);
+    return launcher + " '" TAMBLO_REPLAY "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" +
+           (folder / "data").string() + "' '" + file.string() + "' >'" + file.string() +
+           ".out' & copies=\"$copies $!\"; ";
+}
+
+// How many pictures of each kind the copies kept, fewest first.
+std::vector<int> picturesKept(const fs::path& folder) {
+    EXPECT_TRUE(fs::is_directory(folder / "data/pictures"));
     std::map<std::string, int> kept;
-    for (const fs::directory_entry& picture : fs::directory_iterator(data / "pictures"))
+    for (const fs::directory_entry& picture : fs::directory_iterator(folder / "data/pictures"))
         ++kept[readFile(picture.path())];
     std::vector<int> counts;
     for (const auto& [bytes, count] : kept) counts.push_back(count);
-    EXPECT_THAT(counts, ElementsAre(kSaves, kSaves));
+    std::ranges::sort(counts);
+    return counts;
+}
+
+constexpr const char* kWaitForCopies =
+    "status=0; for copy in $copies; do wait $copy || status=1; done; ";
+
+TEST(ColouringBook, TwoCopiesSavingAtOnceKeepEveryPicture) {
+    const TemporaryFolder folder;
+    const std::string copies =
+        startSaving(folder.path(), "red") + startSaving(folder.path(), "blue", 250);
+    EXPECT_EQ(runInShell(copies + kWaitForCopies + "exit $status").status, 0);
+    EXPECT_THAT(picturesKept(folder.path()), ElementsAre(kSaves, kSaves));
+}
+
+// As sandboxed launchers start programs: each copy sees itself as process 1, and none sees the
+// others' processes.
+TEST(ColouringBook, CopiesInSandboxesOfTheirOwnKeepEveryPictureWhileOthersStart) {
+    const std::string sandbox = "unshare --user --map-root-user --pid --fork";
+    if (runInShell(sandbox + " true").status != 0)
+        GTEST_SKIP() << "this system lets no one make a sandbox of process numbers of their own";
+    const TemporaryFolder folder;
+    const std::string copies = startSaving(folder.path(), "red") +
+                               startSaving(folder.path(), "blue", 250, sandbox) +
+                               startSaving(folder.path(), "green", 175, sandbox);
+    const std::string starting = "'" TAMBLO_REPLAY "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" +
+                                 (folder.path() / "data").string() + "' /dev/null >/dev/null";
+    const fs::path done = folder.path() / "done";
+    const auto [status, output] = runInShell(
+        copies + "(starts=0; until [ -e '" + done.string() + "' ]; do " + sandbox + " " + starting +
+        " || exit 1; starts=$((starts + 1)); done; echo started $starts times) & " +
+        "restarts=$!; " + kWaitForCopies + "touch '" + done.string() +
+        "'; wait $restarts; exit $status");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("started [1-9][0-9]* times")) << output;
+    EXPECT_THAT(picturesKept(folder.path()), ElementsAre(kSaves, kSaves, kSaves));
 }
 
 TEST(ColouringBook, OnlyTheBackKeyLeavesWithAnAdvertisement) {
