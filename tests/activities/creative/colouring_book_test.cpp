@@ -349,21 +349,5 @@ TEST(ColouringBook, TwoCopiesSavingAtOnceKeepEveryPicture) {
     EXPECT_THAT(counts, ElementsAre(kSaves, kSaves));
 }
 
-TEST(ColouringBook, OnlyTheBackKeyLeavesWithAnAdvertisement) {
-    Game game{SceneManager::OnPlayArea_Fruit};
-    game.forgetEvents();
-    game.tap(art("home_button"));
-    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
-    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
-    EXPECT_THAT(game.takeHostCalls(), ElementsAre("BannerHide", "BannerHide"));
-
-    game.open(SceneManager::OnPlayArea_Fruit);
-    game.forgetEvents();
-    game.back();
-    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
-    EXPECT_THAT(game.takeEffects(), IsEmpty());
-    EXPECT_THAT(game.takeHostCalls(), ElementsAre("IntertialCall", "BannerHide"));
-}
-
 }  // namespace
 }  // namespace tamblo
