@@ -27,10 +27,16 @@ _workshop = None
 
 
 def sources_digest():
+    """Of the pack's own sources, and the versions of the packages whose work it draws on."""
+    from kit import recipe, sources as borrowed
+
     sources = [PACK / "build.py", PACK / "package-lock.json"]
     for folder in ("kit", "areas"):
         sources += sorted(p for p in (PACK / folder).rglob("*.*") if p.suffix != ".pyc")
-    return hashlib.sha256(b"".join(path.read_bytes() for path in sources)).hexdigest()
+    versions = "".join(f"{source.package} {recipe.version_of(source)}\n"
+                       for source in borrowed.ALL)
+    return hashlib.sha256(b"".join(path.read_bytes() for path in sources)
+                          + versions.encode()).hexdigest()
 
 
 def read_manifest():

@@ -58,16 +58,14 @@ void BalloonGame::handleTap() {
     if (isBackButtonTouched()) return onBackButton();
 
     // The first balloon still there is the right one, and it wins where balloons overlap.
-    bool isNext = true;
-    for (int number = 1; number <= balloonCount(); ++number) {
-        const Sprite* body = balloon(number).body;
-        if (!body->isVisible()) continue;
-        if (isTouched(body)) return isNext ? pop(number) : playSound("C_sound1.mp3");
-        isNext = false;
+    for (int number = poppedCount + 1; number <= balloonCount(); ++number) {
+        if (isTouched(balloon(number).body))
+            return number == poppedCount + 1 ? pop(number) : playSound("C_sound1.mp3");
     }
 }
 
 void BalloonGame::pop(int number) {
+    poppedCount = number;
     const Balloon& popped = balloon(number);
     // First, so that no descent or idle motion can move the sign that is now shown as popped.
     popped.sign->stopAllActions();

@@ -62,6 +62,8 @@ private:
     int balloonCount() const { return static_cast<int>(balloons.size()); }
 
     std::vector<Balloon> balloons;
+    // Balloons pop in order, so those up to this number are gone, and the next is the one to pop.
+    int poppedCount = 0;
     int slotCount = 0;
     Vec2 lastPopPoint;
 };

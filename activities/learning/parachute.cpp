@@ -42,6 +42,11 @@ void Parachute::carryOutlineOf(int object) {
     passenger->setPicture(numbered("Prsht_obj_%d.png", object));
 }
 
+void Parachute::setOccupied(bool occupied) {
+    isOccupied = occupied;
+    passenger->setVisible(occupied);
+}
+
 void Parachute::fall(int column, const Action& afterwards) {
     currentColumn = column;
     const Vec2 landing = kColumnTable[currentColumn].landing;

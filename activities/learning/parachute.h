@@ -16,8 +16,8 @@ public:
     // The animal, 1 to 8, whose outline it carries.
     int object() const { return outlinedObject; }
     void carryOutlineOf(int object);
-    bool accepts(int object) const { return object == outlinedObject && !passenger->isVisible(); }
-    void setOccupied(bool occupied) { passenger->setVisible(occupied); }
+    bool accepts(int object) const { return object == outlinedObject && !isOccupied; }
+    void setOccupied(bool occupied);
 
     // Columns count from 0 at the left.
     int column() const { return currentColumn; }
@@ -31,6 +31,8 @@ private:
     Sprite* shape;
     Sprite* passenger;
     int outlinedObject = 0;
+    // Once its animal is on board, until the next round.
+    bool isOccupied = false;
     int currentColumn = 0;
 };
 

@@ -90,7 +90,8 @@ void Puzzle_4_6_Screen::showNextPuzzle() {
     if (Level_Index < 1 || Level_Index > jigsawSet->puzzleCount) Level_Index = 1;
 
     for (int i = 0; i < jigsawSet->size(); ++i) {
-        const Piece& piece = pieces[i];
+        Piece& piece = pieces[i];
+        piece.isPlaced = false;
         piece.loose->setPicture(pictureOf(*jigsawSet, Level_Index, i + 1));
         piece.loose->setVisible(true);
         piece.target->setPicture(piece.loose->picture());
@@ -141,7 +142,7 @@ void Puzzle_4_6_Screen::handleTap() {
     if (leaveByBackButton(SceneManager::OnCnt_ChooseBunch)) return;
     if (drag.isHolding()) return;
     for (Piece& piece : pieces) {
-        if (!piece.isPlaced() && isTouched(piece.loose)) return pickUp(piece);
+        if (!piece.isPlaced && isTouched(piece.loose)) return pickUp(piece);
     }
 }
 
@@ -173,8 +174,9 @@ void Puzzle_4_6_Screen::sendHome() {
     piece->loose->setScale(piece->waitingScale);
 }
 
-void Puzzle_4_6_Screen::snapIn(const Piece& piece) {
+void Puzzle_4_6_Screen::snapIn(Piece& piece) {
     praise.sayNext();
+    piece.isPlaced = true;
     piece.target->setOpacity(255);
     piece.target->setScale(1);
     piece.loose->setVisible(false);

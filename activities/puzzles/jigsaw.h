@@ -18,7 +18,7 @@ private:
         // The loose sprite's scale while it waits beside the board.
         float waitingScale = 1;
 
-        bool isPlaced() const { return !loose->isVisible(); }
+        bool isPlaced = false;
     };
 
     void setUp() override;
@@ -34,7 +34,7 @@ private:
     void pickUp(Piece& piece);
     // Back to where it waited, at the size it waited at.
     void sendHome();
-    void snapIn(const Piece& piece);
+    void snapIn(Piece& piece);
     void celebrateIfComplete();
 
     // Null if Puzzle_Index names no size: then there is nothing here but the way back.

@@ -105,6 +105,7 @@ void Cnt_ChooseBunch::showFirstFace() {
 }
 
 void Cnt_ChooseBunch::showBoard() {
+    isBoardShown = true;
     board->setVisible(true);
     for (const Choice& choice : choices) choice.list->setVisible(false);
 }
@@ -119,12 +120,13 @@ void Cnt_ChooseBunch::popInChoices() {
 void Cnt_ChooseBunch::showList(const Choice& chosen) {
     for (const Choice& choice : choices) choice.list->setVisible(&choice == &chosen);
     settingsButton->setVisible(true);
+    isBoardShown = false;
     board->setVisible(false);
 }
 
 void Cnt_ChooseBunch::handleTap() {
     if (leaveByBackButton(SceneManager::OnLevelScreenScrollView)) return;
-    if (board->isVisible()) {
+    if (isBoardShown) {
         for (const Choice& choice : choices) {
             if (isTouched(choice.picture)) return choose(choice);
         }

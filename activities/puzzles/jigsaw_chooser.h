@@ -37,6 +37,8 @@ private:
     void onScrollViewAction(const Kind& kind, int icon);
 
     Sprite* board = nullptr;
+    // The chooser shows either the board or one of the lists.
+    bool isBoardShown = false;
     Sprite* settingsButton = nullptr;
     std::array<Choice, 2> choices;
 };

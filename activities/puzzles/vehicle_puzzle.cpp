@@ -56,6 +56,7 @@ void VehiclePuzzleScreen::bringVehicleUp() {
     silhouette->runAction(riseTo(inWindow(vehicle.rest)));
     for (int part = 1; part <= partCount(); ++part) addPart(part);
     placedParts.assign(trayParts.size(), false);
+    filledPlaces.assign(partTargets.size(), false);
     partsOffered = std::min(kBatchSize, partCount());
 }
 
@@ -78,7 +79,7 @@ void VehiclePuzzleScreen::addPart(int part) {
 
 // A hand shows the first part's way for as long as that part waits in the tray.
 void VehiclePuzzleScreen::showHint() {
-    if (!trayPart(1)->isVisible()) return;
+    if (!isWaiting(1)) return;
     if (hintGhost) hintGhost->removeFromParent();
 
     const Vec2 start = traySlotOf(1).dragStartPoint;
@@ -99,8 +100,13 @@ void VehiclePuzzleScreen::handleTap() {
     }
     if (drag.isHolding()) return;
     for (int part = 1; part <= partCount(); ++part) {
-        if (trayPart(part)->isVisible() && isTouched(trayPart(part))) return pickUp(part);
+        if (isWaiting(part) && isTouched(trayPart(part))) return pickUp(part);
     }
+}
+
+bool VehiclePuzzleScreen::isWaiting(int part) const {
+    const bool isInHand = drag.isHolding() && drag.item() == part;
+    return part <= partsOffered && !placedParts[part - 1] && !isInHand;
 }
 
 void VehiclePuzzleScreen::stopHint() {
@@ -129,6 +135,7 @@ void VehiclePuzzleScreen::onTouchesEnded(const Touch& touch) {
     playSound("puzzle_intersect.mp3");
     partTarget(place)->setVisible(true);
     partTarget(place)->setScale(partNumbered(place).filledScale);
+    filledPlaces[place - 1] = true;
     placedParts[picked - 1] = true;
     moveOnIfBatchPlaced();
 }
@@ -153,8 +160,7 @@ int VehiclePuzzleScreen::placeForDraggedPart() const {
     const int part = drag.item();
     const bool isInGroup = std::ranges::count(vehicle.partGroup, part) > 0;
     for (int place : isInGroup ? vehicle.partGroup : std::vector{part}) {
-        const bool isFree = !partTarget(place)->isVisible();
-        if (isFree && drag.reaches(*partTarget(place))) return place;
+        if (!filledPlaces[place - 1] && drag.reaches(*partTarget(place))) return place;
     }
     return kNoPart;
 }

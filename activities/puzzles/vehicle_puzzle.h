@@ -42,6 +42,9 @@ private:
     const VehiclePart& partNumbered(int part) const { return vehicle.parts[part - 1]; }
     Sprite* trayPart(int part) const { return trayParts[part - 1]; }
     Sprite* partTarget(int part) const { return partTargets[part - 1]; }
+    // In the tray and free to be picked up: its batch has come, and it is neither placed nor in
+    // hand.
+    bool isWaiting(int part) const;
 
     const Vehicle& vehicle = vehicleNumbered(PuzzleVehicle_Index);
     Sprite* partsTray = nullptr;
@@ -55,6 +58,8 @@ private:
     bool isFinished = false;
     // Hidden while its place is free; shown, it is the placed part.
     std::vector<Sprite*> partTargets;
+    // Whether each place has taken a part, which need not be its own.
+    std::vector<bool> filledPlaces;
     // The child drags a copy of a tray part, by its number. The copy's own box is judged.
     Drag<int> drag;
     // Null until the lift has risen.

@@ -101,12 +101,12 @@ void BodyPartScene::growFigures() {
 
 void BodyPartScene::onTap() {
     if (drag.isHolding()) return;
-    for (const Part& part : parts) {
-        if (!part.isPlaced() && isTouched(part.icon)) return pickUp(part);
+    for (Part& part : parts) {
+        if (!part.isPlaced && isTouched(part.icon)) return pickUp(part);
     }
 }
 
-void BodyPartScene::pickUp(const Part& part) {
+void BodyPartScene::pickUp(Part& part) {
     interruptWith(part.plan->voice);
     part.dragged->setZOrder(kInHandZ);
     part.dragged->setVisible(true);
@@ -131,8 +131,9 @@ void BodyPartScene::onTouchesEnded(const Touch& touch) {
     dropped->icon->setVisible(true);
 }
 
-void BodyPartScene::place(const Part& part) {
+void BodyPartScene::place(Part& part) {
     addCoins();
+    part.isPlaced = true;
     part.dragged->setVisible(false);
     part.placed->setVisible(true);
     if (&part == &parts[kChest])

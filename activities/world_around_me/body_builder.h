@@ -18,8 +18,7 @@ private:
         Sprite* dragged;
         // On the silhouette, and hidden until the part has arrived there.
         Sprite* placed;
-
-        bool isPlaced() const { return placed->isVisible(); }
+        bool isPlaced = false;
     };
     static const Plan kPlans[];
 
@@ -36,15 +35,15 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchesCancelled(const Touch& touch) override { onTouchesEnded(touch); }
-    void pickUp(const Part& part);
-    void place(const Part& part);
+    void pickUp(Part& part);
+    void place(Part& part);
     void celebrateIfBuilt();
 
     Sprite* fullBody = nullptr;
     Sprite* silhouette = nullptr;
     std::vector<Part> parts;
     // The part follows the finger on the screen, and its marker on the silhouette.
-    Drag<const Part*> drag;
+    Drag<Part*> drag;
 };
 
 }  // namespace tamblo

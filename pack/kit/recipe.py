@@ -61,6 +61,22 @@ def source_digest(definition):
     return hashlib.sha256(b"".join(path.read_bytes() for path in sorted(seen))).hexdigest()
 
 
+def content_digest(path):
+    """Of what the file holds, wherever it lies."""
+    with open(path, "rb") as file:
+        return hashlib.file_digest(file, "sha256").hexdigest()
+
+
+@functools.cache
+def version_of(source):
+    """Where a package cannot be asked for its version, its files are still made, and only an
+    update of it goes unnoticed."""
+    try:
+        return source.version()
+    except (OSError, RuntimeError):
+        return None
+
+
 def parts(recipe):
     """The recipe and all that it is made from."""
     yield recipe
@@ -80,18 +96,26 @@ class Recipe:
         return ()
 
     def digest(self):
+        """Changes with the recipe, with the pack's code that makes it, and with a new version of a
+        package whose work it draws on, such as a font, the voice or the sound font."""
         code = "".join(sorted({source_digest(type(part)) for part in parts(self)}))
-        return hashlib.sha256((code + repr(self)).encode()).hexdigest()
+        borrowed = {source for part in parts(self) for source in part.borrowed()}
+        versions = "".join(sorted(f"{source.package} {version_of(source)}" for source in borrowed))
+        return hashlib.sha256((code + repr(self) + versions).encode()).hexdigest()
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, repr=False)
 class Installed(Recipe):
-    """A file that a package has put somewhere under a folder, such as a font."""
+    """A file that a package has put somewhere under a folder, such as a font. It is copied again
+    whenever it changes."""
 
     folder: str
     name: str
     # Whose work it is, for the credits.
     source: object = None
+
+    def __repr__(self):
+        return f"Installed({self.name!r}, {content_digest(self.path())})"
 
     def borrowed(self):
         return (self.source,) if self.source else ()
@@ -112,7 +136,7 @@ class Copied(Recipe):
     path: Path
 
     def __repr__(self):
-        return f"Copied({str(self.path)!r}, {hashlib.sha256(self.path.read_bytes()).hexdigest()})"
+        return f"Copied({content_digest(self.path)})"
 
     def write(self, path):
         shutil.copyfile(self.path, path)

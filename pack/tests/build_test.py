@@ -11,6 +11,9 @@ import io
 import json
 import os
 import re
+import shutil
+import subprocess
+import sys
 import tempfile
 import unittest
 from dataclasses import dataclass
@@ -19,8 +22,8 @@ from unittest import mock
 
 import build
 from kit.pictures import Picture
-from kit import credits, recipe
-from kit.recipe import Recipe
+from kit import credits, recipe, sources
+from kit.recipe import Installed, Recipe
 
 PROJECT = Path(__file__).resolve().parents[2]
 # One of each kind of recipe: a piece cut from a drawing, a picture of the set, a spoken word, a
@@ -187,6 +190,65 @@ class SmallPack(unittest.TestCase):
             with self.subTest(name):
                 self.assertIn(words, made[name].decode())
                 self.assertIn(name, made[credits.CREDITS].decode())
+
+
+class Fingerprints(unittest.TestCase):
+    """A file is made again when what it is made from changes, and only then: not when the checkout
+    moves, but when an installed file or the package that brings it does."""
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+
+    def test_a_checkout_elsewhere_gives_every_file_the_same_fingerprint(self):
+        elsewhere = self.folder / "elsewhere"
+        shutil.copytree(PROJECT / "pack", elsewhere / "pack",
+                        ignore=shutil.ignore_patterns("node_modules", "__pycache__"))
+        (elsewhere / "pack/node_modules").symlink_to(PROJECT / "pack/node_modules")
+        shutil.copytree(sources.UNPACKED, elsewhere / "build/calls")
+        shutil.copy(PROJECT / "LICENSE", elsewhere)
+        listing = ("import build, json; print(json.dumps("
+                   "{name: made.digest() for name, made in build.collect_recipes().items()}))")
+        moved = json.loads(subprocess.run([sys.executable, "-B", "-c", listing],
+                                          cwd=elsewhere / "pack", capture_output=True,
+                                          check=True).stdout)
+        here = {name: made.digest() for name, made in whole_pack().items()}
+        self.assertEqual(sorted(name for name in here if moved.get(name) != here[name]), [])
+
+    def test_an_installed_file_is_known_by_what_it_holds_wherever_it_lies(self):
+        fingerprints = []
+        for folder, content in (("one", b"first"), ("other", b"first"), ("other", b"second")):
+            installed = self.folder / folder / "truetype" / "Font.ttf"
+            installed.parent.mkdir(parents=True, exist_ok=True)
+            installed.write_bytes(content)
+            fingerprints.append(Installed(str(self.folder / folder), "Font.ttf").digest())
+        with self.subTest("moved"):
+            self.assertEqual(fingerprints[0], fingerprints[1])
+        with self.subTest("changed"):
+            self.assertNotEqual(fingerprints[1], fingerprints[2])
+
+    def test_a_new_version_of_a_package_remakes_what_draws_on_it_alone(self):
+        drawn_on = {"fluid-soundfont-gm": "Music_1_Key_1.mp3", "festvox-us-slt-hts": "Face.mp3",
+                    "fonts-liberation": "Arial Bold.ttf", "fonts-sil-andika": "Number_1.png"}
+        names = [*drawn_on.values(), "Level_Screennext_button.png", "Latest_cow.wav"]
+
+        def fingerprints():
+            recipe.version_of.cache_clear()
+            return {name: whole_pack()[name].digest() for name in names}, build.sources_digest()
+
+        self.addCleanup(recipe.version_of.cache_clear)
+        before, sources_before = fingerprints()
+        version = sources.DebianPackage.version
+        for package, name in drawn_on.items():
+            def updated(source, package=package):
+                return version(source) + "+1" * (source.package == package)
+
+            with self.subTest(package), mock.patch.object(sources.DebianPackage, "version",
+                                                          updated):
+                after, sources_after = fingerprints()
+                self.assertEqual([each for each in names if after[each] != before[each]], [name])
+                self.assertNotEqual(sources_after, sources_before)
 
 
 class CreditsOfThePack(unittest.TestCase):

@@ -109,25 +109,11 @@ TEST(LetterBalloons, SevenLayoutsTakeTurnsFromLaunchToLaunch) {
     }
 }
 
-TEST(LetterBalloons, PlaysWithoutMusicAndLeavesByButtonOrKey) {
-    const std::string music = "music play MainSound.mp3 loop";
+// With the music wanted, the ways out are checked beside those of every other screen.
+TEST(LetterBalloons, TheBackKeyStartsNoMusicThatIsNotWanted) {
     Game game;
-    game.forgetEvents();
-    game.tap("Level_Screen_icon_6.png");
-    EXPECT_THAT(game.takeEvents(), ElementsAre("effect LevelIcon.mp3", "music stop",
-                                               "host BannerHide", "scene Tapping_Object"));
-    game.tap("Level_Screennext_button.png");
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("effect next.mp3", "host IntertialCall", "host BannerHide", music,
-                            "scene LevelScreenScrollView"));
-
-    game.open(SceneManager::OnTapping_Object);
-    game.forgetEvents();
-    game.back();
-    EXPECT_THAT(game.takeEvents(), ElementsAre("host IntertialCall", "host BannerHide", music,
-                                               music, "scene LevelScreenScrollView"));
-
     settings().setBool("SoundOn", false);
+    game.forgetEvents();
     game.open(SceneManager::OnTapping_Object);
     game.back();
     EXPECT_THAT(game.takeMusic(), ElementsAre("stop"));

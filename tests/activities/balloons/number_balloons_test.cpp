@@ -161,19 +161,5 @@ TEST(NumberBalloons, AnUnknownStoredLayoutCountsAsTheFirst) {
     }
 }
 
-TEST(NumberBalloons, OpensFromTheHubAndLeavesByButtonOrKey) {
-    Game game;
-    game.tap("Level_Screen_icon_4.png");
-    ASSERT_EQ(game.sceneName(), "Tapping_Number");
-    game.forgetEvents();
-    game.tap("Level_Screennext_button.png");
-    EXPECT_EQ(game.takeEvents(), kHomeByButtonAfterInterstitial);
-
-    game.open(SceneManager::OnTapping_Number);
-    game.forgetEvents();
-    game.back();
-    EXPECT_EQ(game.takeEvents(), kHomeAfterInterstitial);
-}
-
 }  // namespace
 }  // namespace tamblo

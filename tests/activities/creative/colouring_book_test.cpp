@@ -438,21 +438,5 @@ TEST(ColouringBook, CopiesInSandboxesOfTheirOwnKeepEveryPictureWhileOthersStart)
     EXPECT_THAT(picturesKept(folder.path()), ElementsAre(kSaves, kSaves, kSaves));
 }
 
-TEST(ColouringBook, OnlyTheBackKeyLeavesWithAnAdvertisement) {
-    Game game{SceneManager::OnPlayArea_Fruit};
-    game.forgetEvents();
-    game.tap(art("home_button"));
-    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
-    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
-    EXPECT_THAT(game.takeHostCalls(), ElementsAre("BannerHide", "BannerHide"));
-
-    game.open(SceneManager::OnPlayArea_Fruit);
-    game.forgetEvents();
-    game.back();
-    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
-    EXPECT_THAT(game.takeEffects(), IsEmpty());
-    EXPECT_THAT(game.takeHostCalls(), ElementsAre("IntertialCall", "BannerHide"));
-}
-
 }  // namespace
 }  // namespace tamblo

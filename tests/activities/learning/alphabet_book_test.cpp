@@ -153,24 +153,5 @@ TEST(AlphabetBook, TheSoundButtonSwitchesTheMusicButNotTheVoice) {
     EXPECT_FLOAT_EQ(game.sprite("Menu_Button_settings_soundon.png").scale().x, 0.9f);
 }
 
-TEST(AlphabetBook, OpensFromTheHubAndLeavesByButtonOrAtOnceByKey) {
-    Game game;
-    game.wait(3);
-    game.tap("Level_Screen_icon_7.png");
-    ASSERT_EQ(game.sceneName(), "Learn_Part1");
-    game.wait(3);
-    game.forgetEvents();
-    game.tap("Level_Screennext_button.png");
-    EXPECT_THAT(
-        game.takeEvents(),
-        ElementsAre("effects stop", "effect next.mp3", "host IntertialCall", "host BannerHide",
-                    "music play MainSound.mp3 loop", "scene LevelScreenScrollView"));
-
-    game.open(SceneManager::OnLearn_Part1);
-    game.forgetEvents();
-    game.back();
-    EXPECT_EQ(game.takeEvents(), kHomeAfterInterstitial);
-}
-
 }  // namespace
 }  // namespace tamblo

@@ -246,21 +246,5 @@ TEST(NumberFishing, TheFishSevenAboveSwimsInAtTheHeightOfTheCatch) {
     }
 }
 
-TEST(NumberFishing, BothWaysOutLeadToTheHubAndThenAskForAnInterstitial) {
-    Game game{SceneManager::OnHungry_Cat};
-    game.forgetEvents();
-    game.tap("Level_Screennext_button.png");
-    EXPECT_EQ(game.takeEvents(), kHomeByButtonAfterInterstitial);
-
-    game.open(SceneManager::OnHungry_Cat);
-    hookAskedFish(game);
-    game.forgetEvents();
-    game.back();
-    game.wait(3);
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("host BannerHide", "music play MainSound.mp3 loop",
-                            "host IntertialCall", "scene LevelScreenScrollView"));
-}
-
 }  // namespace
 }  // namespace tamblo

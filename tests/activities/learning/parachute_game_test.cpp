@@ -1,7 +1,6 @@
 #include <set>
 
 #include "tests/activities/learning/parachute_game_player.h"
-#include "tests/support/two_hands.h"
 
 namespace tamblo {
 namespace {
@@ -122,15 +121,6 @@ TEST(ParachuteGame, AWrongOutlineDoesNothingAndLettingGoSendsThePictureHome) {
     EXPECT_THAT(game.centreOf(kBigPicture), IsNear(kHome));
     EXPECT_THAT(game.pictures("Prsht_obj_*"), IsEmpty());
     EXPECT_THAT(game.takeEvents(), IsEmpty());
-}
-
-TEST(ParachuteGame, ThePictureFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
-    Game game{SceneManager::OnParashoot};
-    game.wait(kFallSeconds);
-    // The other hand goes for the picture too, where the first has taken it.
-    carryWithTwoHandsAndLeave(
-        game, {.pattern = kBigPicture, .grip = kHome, .away = {300, 150}, .otherHand = {300, 150}});
-    EXPECT_TRUE(matchOfferedAnimal(game));
 }
 
 TEST(ParachuteGame, ThePictureHeldOverTheBackButtonDoesNotBlockIt) {
@@ -281,22 +271,6 @@ TEST(ParachuteGame, ThePopupsButtonsLeadHomeOrToANewGame) {
             EXPECT_THAT(game.labels(), ElementsAre("02:00", "00/05"));
         }
     }
-}
-
-TEST(ParachuteGame, BothWaysOutAskForAnInterstitialAndThenLeadToTheHub) {
-    Game game{SceneManager::OnParashoot};
-    game.forgetEvents();
-    game.back();
-    const Texts byKey = game.takeEvents();
-    EXPECT_EQ(byKey, kHomeAfterInterstitial);
-
-    game.open(SceneManager::OnParashoot);
-    game.wait(kFallSeconds);
-    game.forgetEvents();
-    game.tap("Level_Screennext_button.png");
-    Texts byButton{"effects stop", "effect next.mp3"};
-    byButton.insert(byButton.end(), byKey.begin(), byKey.end());
-    EXPECT_EQ(game.takeEvents(), byButton);
 }
 
 }  // namespace

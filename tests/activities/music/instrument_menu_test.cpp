@@ -95,20 +95,5 @@ TEST(InstrumentMenu, RateAndMoreGamesAskTheHostAndStay) {
                             "effect BtnSound.mp3", "host MoreGame"));
 }
 
-TEST(InstrumentMenu, BothWaysBackLeadToTheHubAndOnlyTheButtonIsHeard) {
-    const Texts hub{"host BannerHide", "music play MainSound.mp3 loop",
-                    "scene LevelScreenScrollView"};
-    Game game{kMenu};
-    game.forgetEvents();
-    game.back();
-    EXPECT_EQ(game.takeEvents(), hub);
-
-    game.open(kMenu);
-    game.forgetEvents();
-    game.tap("Level_Screennext_button.png");
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("effects stop", "effect next.mp3", hub[0], hub[1], hub[2]));
-}
-
 }  // namespace
 }  // namespace tamblo

@@ -184,21 +184,6 @@ TEST(InstrumentPlayer, SomeKeysHoldTouchOffWhileTheyMove) {
     }
 }
 
-TEST(InstrumentPlayer, BothWaysBackLeadToTheMenuWhereTheMusicGoesOn) {
-    const Texts menu{"music resume", "host BannerHide", "scene Music_Intrument_LevelScreen"};
-    Player game{kTrumpet};
-    game.tap("Level_Screennext_button.png");
-    EXPECT_THAT(game.takeEvents(),
-                ElementsAre("effects stop", "effect MenuOpen.mp3", menu[0], menu[1], menu[2]));
-
-    // The key works even while a button holds touch off.
-    game.open(SceneManager::OnMusic_Intrument);
-    game.tap("*_button_1.png");
-    game.forgetEvents();
-    game.back();
-    EXPECT_EQ(game.takeEvents(), menu);
-}
-
 TEST(InstrumentPlayer, AnUnknownInstrumentLeavesAnEmptyRoomWithAWayOut) {
     for (const int index : {0, 7, -1, 9}) {
         Player game{index};

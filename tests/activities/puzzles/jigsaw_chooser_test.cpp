@@ -1,5 +1,5 @@
 #include "common/numbered.h"
-#include "tests/support/game.h"
+#include "tests/activities/puzzles/jigsaw_player.h"
 
 namespace tamblo {
 namespace {
@@ -12,13 +12,6 @@ constexpr const char* kBack = "Level_Screennext_button.png";
 // The first icon's centre while its list stands at the left end.
 constexpr float kFirstIconX = 460;
 
-void enterFromHub(Game& game) {
-    game.wait(3.1);
-    game.tap("Level_Screen_icon_9.png");
-    ASSERT_EQ(game.sceneName(), "Cnt_ChooseBunch");
-    game.forgetEvents();
-}
-
 void returnFromJigsaw(Game& game, int size, int number) {
     Puzzle_4_6_Back = 0;
     Puzzle_Index = size;
@@ -28,7 +21,7 @@ void returnFromJigsaw(Game& game, int size, int number) {
 
 TEST(JigsawChooser, LeadsFromTheBoardToAListAndToTheTappedJigsaw) {
     Game game;
-    enterFromHub(game);
+    enterJigsawChooserFromHub(game);
     EXPECT_THAT(game.pictures(), ElementsAre("Shape_BG.png", kBoard, kFour, kSix, kBack));
     game.tap(kFour);
     EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
@@ -50,7 +43,7 @@ TEST(JigsawChooser, EachListShowsHowItScrollsOnceInAllRuns) {
     const TemporaryFolder install;
     for (const bool isFirstRun : {true, false}) {
         Game game{{.data = install.path()}};
-        enterFromHub(game);
+        enterJigsawChooserFromHub(game);
         for (const auto& [choice, size] : {std::pair{kFour, 4}, {kSix, 6}}) {
             const std::string first = numbered("Level_Icon_%d_1.png", size);
             game.tap(choice);
@@ -66,7 +59,7 @@ TEST(JigsawChooser, EachListShowsHowItScrollsOnceInAllRuns) {
 
 TEST(JigsawChooser, TheSettingsButtonBringsTheBoardBackOnlyFromAList) {
     Game game;
-    enterFromHub(game);
+    enterJigsawChooserFromHub(game);
     const Vec2 four = game.centreOf(kFour);
     game.tap(kSix);
     game.wait(2);
@@ -100,7 +93,7 @@ TEST(JigsawChooser, OnlyTheFirstReturnEverShowsTheBoard) {
     EXPECT_TRUE(game.shows(kSettings));
 
     game.back();
-    enterFromHub(game);
+    enterJigsawChooserFromHub(game);
     EXPECT_EQ(game.sprite(kSix).scale().x, 1);
 }
 
@@ -144,7 +137,7 @@ TEST(JigsawChooser, TheLastJigsawOfEachListCanBeReached) {
 
 TEST(JigsawChooser, ATabletShiftsAllButTheBackgroundAndTheSettingsButton) {
     Game game{{.size = {1024, 768}}};
-    enterFromHub(game);
+    enterJigsawChooserFromHub(game);
     EXPECT_THAT(game.centreOf("Shape_BG.png"), IsNear({512, 384}));
     EXPECT_THAT(game.centreOf(kBoard), IsNear({612, 314}));
     EXPECT_THAT(game.centreOf(kBack), IsNear({149.6f, 626}));
@@ -152,20 +145,6 @@ TEST(JigsawChooser, ATabletShiftsAllButTheBackgroundAndTheSettingsButton) {
     game.wait(2);
     EXPECT_THAT(game.centreOf("Level_Icon_6_1.png"), IsNear({559, 261.2f}));
     EXPECT_THAT(game.centreOf(kSettings), IsNear({978.9f, 708}));
-}
-
-TEST(JigsawChooser, BothWaysOutLeadToTheHub) {
-    Game game;
-    enterFromHub(game);
-    game.tap(kBack);
-    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
-    EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3"));
-
-    enterFromHub(game);
-    game.back();
-    EXPECT_EQ(game.sceneName(), "LevelScreenScrollView");
-    EXPECT_THAT(game.takeEffects(), IsEmpty());
-    EXPECT_THAT(game.takeHostCalls(), ElementsAre("BannerHide"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Plays the jigsaw by what is on screen.
+// Comes to the jigsaw and its chooser, and plays the jigsaw by what is on screen.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,22 @@
 namespace tamblo {
 
 inline constexpr const char* kJigsawPieces = "Puzzle_[46]_*_?.png";
+
+// As the child comes to the chooser, with what came before forgotten.
+inline void enterJigsawChooserFromHub(Game& game) {
+    game.wait(3.1);
+    game.tap("Level_Screen_icon_9.png");
+    ASSERT_EQ(game.sceneName(), "Cnt_ChooseBunch");
+    game.forgetEvents();
+}
+
+// Opens the jigsaw of that size and number, as the chooser does, and forgets what came before.
+inline void openJigsaw(Game& game, int size, int number) {
+    Puzzle_Index = size;
+    Level_Index = number - 1;
+    game.forgetEvents();
+    game.open(SceneManager::OnPuzzle_4_6_Screen);
+}
 
 // Where the piece with that picture belongs, in the window.
 inline Vec2 placeOfJigsawPiece(const Game& game, const std::string& picture) {

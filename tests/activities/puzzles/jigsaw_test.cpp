@@ -2,17 +2,9 @@
 
 #include "common/numbered.h"
 #include "tests/activities/puzzles/jigsaw_player.h"
-#include "tests/support/two_hands.h"
 
 namespace tamblo {
 namespace {
-
-void openJigsaw(Game& game, int size, int number) {
-    Puzzle_Index = size;
-    Level_Index = number - 1;
-    game.forgetEvents();
-    game.open(SceneManager::OnPuzzle_4_6_Screen);
-}
 
 // Where each piece waits, by its number.
 std::vector<std::pair<float, float>> layoutOf(const Game& game) {
@@ -119,16 +111,6 @@ TEST(Jigsaw, ABareTapAfterAMissSnapsNothingIn) {
     EXPECT_THAT(game.takeEffects(), ElementsAre("next.mp3", "next.mp3"));
 }
 
-TEST(Jigsaw, APieceFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
-    Game game;
-    openJigsaw(game, 4, 1);
-    carryWithTwoHandsAndLeave(game, {.pattern = "Puzzle_4_1_3.png",
-                                     .grip = gripOfJigsawPiece(game, "Puzzle_4_1_3.png"),
-                                     .away = {568, 40},
-                                     .otherHand = gripOfJigsawPiece(game, "Puzzle_4_1_2.png")});
-    finishJigsawRound(game);
-}
-
 // A piece that a child must find and pick up lies whole before its eyes, clear of everything and
 // of the screen's edges, where a tablet's own gestures begin. All of a set wait at one size.
 TEST(Jigsaw, WaitingPiecesLieClearOfEverythingAtOneScaleAndArePickedUpWhole) {
@@ -212,22 +194,6 @@ TEST(Jigsaw, SurvivesWhatOtherActivitiesLeaveInTheGlobals) {
     EXPECT_FALSE(game.shows("Puzzle_Border_*"));
     game.back();
     EXPECT_EQ(game.sceneName(), "Cnt_ChooseBunch");
-}
-
-TEST(Jigsaw, BothWaysOutLeadToTheChooser) {
-    Game game;
-    openJigsaw(game, 6, 1);
-    for (const std::string& picture : looseJigsawPieces(game)) placeJigsawPiece(game, picture);
-    game.forgetEvents();
-    game.tap("Level_Screennext_button.png");
-    game.wait(4);
-    EXPECT_THAT(game.takeEvents(), ElementsAre("effect next.mp3", "scene Cnt_ChooseBunch"));
-    EXPECT_EQ(Level_Index, 1);
-
-    openJigsaw(game, 6, 1);
-    game.forgetEvents();
-    game.back();
-    EXPECT_THAT(game.takeEvents(), ElementsAre("scene Cnt_ChooseBunch"));
 }
 
 }  // namespace

@@ -6,6 +6,18 @@
 namespace tamblo {
 
 inline constexpr const char* kVehicleTray = "Vehicle_Puzzle_vehicle_puzzle_panel.png";
+inline constexpr float kRiseSeconds = 1.55f;
+
+// Opens that vehicle, and waits until the lift has risen and touch is on.
+inline void openVehicle(Game& game, int number) {
+    PuzzleVehicle_Index = number;
+    game.open(SceneManager::OnVehiclePuzzleScreen);
+    game.wait(kRiseSeconds);
+    game.forgetEvents();
+}
+
+// Where the tray's places lie in the window, from the top.
+inline Vec2 shelf(int fromTop) { return {1035, 517 - 195 * static_cast<float>(fromTop)}; }
 
 // The parts that can be seen in the tray.
 inline std::vector<const Sprite*> waitingVehicleParts(const Game& game) {
@@ -15,6 +27,13 @@ inline std::vector<const Sprite*> waitingVehicleParts(const Game& game) {
         return !parent || parent->picture() != kVehicleTray;
     });
     return parts;
+}
+
+// What waits in the tray, by picture.
+inline Texts tray(const Game& game) {
+    Texts pictures;
+    for (const Sprite* part : waitingVehicleParts(game)) pictures.push_back(part->picture());
+    return pictures;
 }
 
 // Tries a waiting part all over the window until it stays.

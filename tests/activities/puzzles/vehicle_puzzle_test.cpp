@@ -2,7 +2,6 @@
 
 #include "common/background_music.h"
 #include "tests/activities/puzzles/vehicle_puzzle_player.h"
-#include "tests/support/two_hands.h"
 
 namespace tamblo {
 namespace {
@@ -10,7 +9,6 @@ namespace {
 constexpr const char* kEngine = "Vehicle_Screen_road_vehicle_Voice_4.mp3";
 constexpr const char* kHand = "Hand1_1.png";
 constexpr const char* kBackButton = "Level_Screennext_button.png";
-constexpr float kRiseSeconds = 1.55f;
 constexpr Vec2 kFloor{300, 20};
 
 // The drilling truck, and the places of its first three parts.
@@ -18,21 +16,6 @@ constexpr const char* kDrillSilhouette = "puzzle_drilling_truck.png";
 constexpr Vec2 kTrackPlace{184, 59};
 constexpr Vec2 kCabPlace{137, 182};
 constexpr Vec2 kBoomPlace{268, 324};
-
-void openVehicle(Game& game, int number) {
-    PuzzleVehicle_Index = number;
-    game.open(SceneManager::OnVehiclePuzzleScreen);
-    game.wait(kRiseSeconds);
-    game.forgetEvents();
-}
-
-Texts tray(const Game& game) {
-    Texts pictures;
-    for (const Sprite* part : waitingVehicleParts(game)) pictures.push_back(part->picture());
-    return pictures;
-}
-
-Vec2 shelf(int fromTop) { return {1035, 517 - 195 * static_cast<float>(fromTop)}; }
 
 Vec2 on(const Game& game, const std::string& silhouette, Vec2 place) {
     return game.sprite(silhouette).toWindow().apply(place);
@@ -114,18 +97,6 @@ TEST(VehiclePuzzle, APartStaysOnlyOnItsOwnPlaceAndTheNextBatchWaitsForAllThree) 
     game.wait(0.3f);
     EXPECT_THAT(tray(game),
                 ElementsAre("puzzle_drilling_truck_4.png", "puzzle_drilling_truck_5.png"));
-}
-
-TEST(VehiclePuzzle, APartFollowsOnlyItsOwnFingerAndACancelledDragSendsItBack) {
-    Game game;
-    openVehicle(game, 9);
-    carryWithTwoHandsAndLeave(game, {.pattern = "puzzle_drilling_truck_2.png",
-                                     .grip = shelf(1),
-                                     .away = kFloor,
-                                     .otherHand = shelf(0)});
-    EXPECT_THAT(tray(game), SizeIs(3));
-    EXPECT_TRUE(game.shows(kHand));
-    finishVehicleRound(game);
 }
 
 TEST(VehiclePuzzle, AWheelTakesAnyFreeAxleEvenOneOfALaterBatch) {

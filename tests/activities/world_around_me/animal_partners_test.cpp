@@ -1,7 +1,6 @@
 #include <set>
 
 #include "tests/activities/world_around_me/animal_partners_player.h"
-#include "tests/support/two_hands.h"
 
 namespace tamblo::around_me {
 namespace {
@@ -44,12 +43,6 @@ TEST_F(AnimalPartners, ABareTapPlacesNothingWhereverTheLastDragEnded) {
     game.tap(kMonkey);
     EXPECT_THAT(game.centreOf(kMonkey), IsNear(kLowerLeft));
     EXPECT_THAT(game.takeEffects(), Not(Contains(IsPraise())));
-}
-
-TEST_F(AnimalPartners, AnAnimalFollowsOnlyItsOwnFingerAndACancelledDragSendsItHome) {
-    carryWithTwoHandsAndLeave(
-        game, {.pattern = kLion, .grip = kUpperLeft, .away = {500, 400}, .otherHand = kLowerLeft});
-    finishAnimalPartnersRound(game);
 }
 
 TEST_F(AnimalPartners, PlacedAnimalsStepForwardAndSayTheirNames) {

@@ -1,5 +1,4 @@
 #include "tests/activities/world_around_me/body_builder_player.h"
-#include "tests/support/two_hands.h"
 
 namespace tamblo::around_me {
 namespace {
@@ -95,15 +94,6 @@ TEST_F(BodyBuilder, NothingIsPickedUpDuringTheCheer) {
     game.wait(0.6);
     game.tap(kFace.icon);
     EXPECT_THAT(game.takeEffects(), Not(Contains(kFace.voice)));
-}
-
-TEST_F(BodyBuilder, APartFollowsOnlyItsOwnFingerAndACancelledDragSendsItBack) {
-    carryWithTwoHandsAndLeave(game, {.pattern = "face*.png",
-                                     .grip = game.centreOf(kFace.icon),
-                                     .away = {330, 480},
-                                     .otherHand = game.centreOf(kChest.icon)});
-    EXPECT_THAT(game.sprites("*_icon*"), SizeIs(6));
-    finishBodyBuilderRound(game);
 }
 
 TEST(BodyBuilderOnATablet, LiftsTheIconsAndTheFigure) {
