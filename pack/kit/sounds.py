@@ -196,6 +196,35 @@ def _bridge(samples, first, last):
         samples[at] = share * continued + (1 - share) * original[at]
 
 
+def spike_ratio(samples):
+    """A clip's largest one-sample step against the step that only a thousandth of its steps
+    exceed, and where it is. A voice's bursts and onsets stay under two and a half."""
+    steps = array("f", map(abs, map(operator.sub, samples[1:], samples)))
+    usual = sorted(steps)[int(0.999 * (len(steps) - 1))] if steps else 0
+    at = max(range(len(steps)), key=steps.__getitem__, default=0)
+    return steps[at] / usual if usual else 0, at
+
+
+SPIKE = 2.5
+# A spike is softened over this many samples either side of its step.
+_SOFTENED = RATE // 1000
+
+
+def softened(samples, tries=8):
+    """Each spike blended, over a millisecond, into the same sound without its highs: the burst
+    is still heard, but not as a click."""
+    samples = array("f", samples)
+    smooth = sox(*RAW, "-", *RAW, "-", "sinc", "-4000", stdin=samples.tobytes())
+    for _ in range(tries):
+        ratio, at = spike_ratio(samples)
+        if ratio <= SPIKE:
+            break
+        for near in range(max(0, at - _SOFTENED), min(len(samples), at + _SOFTENED + 1)):
+            share = 0.5 + 0.5 * math.cos(math.pi * (near - at) / (_SOFTENED + 1))
+            samples[near] = share * smooth[near] + (1 - share) * samples[near]
+    return samples
+
+
 def _loudest(samples, count):
     """The stretch of `count` samples that holds the most energy, ended early at a pause in it."""
     block = RATE // 100
