@@ -15,7 +15,7 @@ from pathlib import Path
 
 from .midi import APPLAUSE, DRUMS
 from .recipe import Installed, Recipe, run, source_digest
-from .sources import ANIMAL_CALLS, SOUND_FONT, UNPACKED
+from .sources import ALPHABET_GAME_CALLS, ANIMAL_CALLS, SOUND_FONT, UNPACKED
 
 RATE = 44100
 RAW = ("-t", "f32", "-r", RATE, "-c", 1)
@@ -29,8 +29,20 @@ _FULL = 0.999
 _SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2", SOUND_FONT)
 # A clip loses what lies below this: nothing that anyone hears, and any offset from zero.
 _DC_CUTOFF_HZ = 20
-# Where the set-up unpacks the recordings of animals' calls.
-CALLS = UNPACKED / "usr/share/tuxpaint/stamps"
+
+
+@dataclass(frozen=True)
+class Recordings:
+    """A package's folder of recordings, and whose work they are."""
+
+    folder: Path
+    source: object
+
+
+# Where the set-up unpacks the stamps' recordings of animals' calls, and where an alphabet game's
+# data, which it installs, keeps its noises.
+STAMPS = Recordings(UNPACKED / "usr/share/tuxpaint/stamps", ANIMAL_CALLS)
+ALPHABET_GAME = Recordings(Path("/usr/share/qabcs/abcs/all/noises"), ALPHABET_GAME_CALLS)
 
 
 def _amplitude(decibels):
@@ -92,11 +104,12 @@ class Recording(Sound):
     quickened to last `seconds` where it is longer, keeping its pitch; or else the loudest
     `seconds` of it. Refused if it clips there."""
 
-    def __init__(self, name, seconds, start=None, end=None):
+    def __init__(self, name, seconds, start=None, end=None, recordings=STAMPS):
         self.name, self.seconds, self.stretch = name, seconds, (start, end)
+        self.recordings = recordings
 
     def path(self):
-        path = CALLS / self.name
+        path = self.recordings.folder / self.name
         if not path.exists():
             raise FileNotFoundError(f"{path} is missing; ./play fetches the calls")
         return path
@@ -106,7 +119,7 @@ class Recording(Sound):
         return f"Recording({self.name!r}, {self.seconds}, {self.stretch}, {content})"
 
     def borrowed(self):
-        return (ANIMAL_CALLS,)
+        return (self.recordings.source,)
 
     def generate(self):
         # The high-pass takes the rumble of wind and handling, and any offset, away.
