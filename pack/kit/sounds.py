@@ -111,7 +111,7 @@ class Recording(Sound):
     def path(self):
         path = self.recordings.folder / self.name
         if not path.exists():
-            raise FileNotFoundError(f"{path} is missing; ./play fetches the calls")
+            raise FileNotFoundError(f"{path} is missing; ./play fetches and installs the calls")
         return path
 
     def __repr__(self):
@@ -211,7 +211,8 @@ def _bridge(samples, first, last):
 
 def spike_ratio(samples):
     """A clip's largest one-sample step against the step that only a thousandth of its steps
-    exceed, and where it is. A voice's bursts and onsets stay under two and a half."""
+    exceed, and where it is. The voice's bursts and onsets stay under two and a half, and a
+    click stands far above: from three to ten."""
     steps = array("f", map(abs, map(operator.sub, samples[1:], samples)))
     usual = sorted(steps)[int(0.999 * (len(steps) - 1))] if steps else 0
     at = max(range(len(steps)), key=steps.__getitem__, default=0)

@@ -26,6 +26,8 @@ CONSONANTS = {"B": ("before", 1000), "C": ("before", 2500), "D": ("before", 2500
 # The noise of a consonant against the loudest of its vowel, in decibels. Each of the voice's
 # letters has its own 22 to 28 dB under, but for those that it said too faintly: F at 40, B at 35.
 FAINTEST = -30
+# The alphabet book says "For" half a second after the letter.
+BEFORE_FOR = 0.5
 # Over 3 a step is heard as a click.
 HIGHEST_SPIKE = 3
 FRAME = RATE // 200
@@ -86,6 +88,11 @@ class LetterNames(unittest.TestCase):
             for name, samples in letter_clips(letter).items():
                 with self.subTest(name):
                     self.assertGreater(consonant(samples, where, lowest), FAINTEST)
+
+    def test_each_letter_of_the_book_ends_before_its_for(self):
+        for letter in speech.LETTER_NAMES:
+            with self.subTest(letter):
+                self.assertLess(len(CLIPS[f"{letter.lower()}.mp3"]) / RATE, BEFORE_FOR)
 
 
 class Spikes(unittest.TestCase):
