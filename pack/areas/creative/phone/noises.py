@@ -90,7 +90,7 @@ def calling(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
         # Noise through a resonance at the formant.
         echo, before = (chance.gauss(0, 1) * (1 - pole) + 2 * pole
                         * math.cos(math.tau * centre / RATE) * echo - pole * pole * before), echo
-        level = min(1, (i / (rise * RATE)) ** curve, ((count - i) / (fall * RATE)) ** 2)
+        level = min(1, (i / (rise * RATE)) ** curve, (count - i) / (fall * RATE))
         yield level * (1 + shimmer * swell) * (voice + breath * echo)
 
 
