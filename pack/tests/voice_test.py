@@ -23,8 +23,9 @@ CONSONANTS = {"B": ("before", 1000), "C": ("before", 2500), "D": ("before", 2500
               "Q": ("before", 1000), "S": ("after", 2500), "T": ("before", 2500),
               "V": ("before", 2500), "W": ("before", 2500), "X": ("after", 2500),
               "Z": ("before", 2500)}
-# The noise of a consonant against the loudest of its vowel, in decibels. Each of the voice's
-# letters has its own 22 to 28 dB under, but for those that it said too faintly: F at 40, B at 35.
+# The noise of a consonant against the loudest of its vowel, in decibels. The voice says each
+# letter's within 28 dB of its vowel, but for those that it said too faintly: F's 40 dB under, and
+# B's 35.
 FAINTEST = -30
 # The alphabet book says "For" half a second after the letter.
 BEFORE_FOR = 0.5
