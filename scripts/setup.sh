@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libgl1 libegl1 libgl1-mesa-dri libegl-mesa0 libglx-mesa0
     python3 librsvg2-bin festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm
-    sox lame fonts-liberation fonts-sil-andika
+    sox lame fonts-liberation fonts-sil-andika qabcs-data
 )
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool)
 # SDL2_mixer's headers bring those of JACK, of which there are two. Naming the one installed, or
@@ -26,7 +26,7 @@ CALLS=(
     animals/mammals/apes/chimp.ogg animals/mammals/bovines/cow.ogg
     animals/mammals/camel/dromedary.ogg animals/mammals/cats/lion.ogg
     animals/mammals/dogs/dog.ogg animals/mammals/elephant.ogg animals/mammals/equines/horse.ogg
-    animals/mammals/equines/zebra.ogg seasonal/halloween/blackcat.ogg
+    seasonal/halloween/blackcat.ogg
 )
 
 # Installs those of the named Debian packages that are missing, and npm and a JDK.

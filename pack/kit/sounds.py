@@ -15,7 +15,7 @@ from pathlib import Path
 
 from .midi import APPLAUSE, DRUMS
 from .recipe import Installed, Recipe, run, source_digest
-from .sources import ANIMAL_CALLS, SOUND_FONT, UNPACKED
+from .sources import ALPHABET_GAME_CALLS, ANIMAL_CALLS, SOUND_FONT, UNPACKED
 
 RATE = 44100
 RAW = ("-t", "f32", "-r", RATE, "-c", 1)
@@ -29,8 +29,20 @@ _FULL = 0.999
 _SOUND_FONT = Installed("/usr/share/sounds", "FluidR3_GM.sf2", SOUND_FONT)
 # A clip loses what lies below this: nothing that anyone hears, and any offset from zero.
 _DC_CUTOFF_HZ = 20
-# Where the set-up unpacks the recordings of animals' calls.
-CALLS = UNPACKED / "usr/share/tuxpaint/stamps"
+
+
+@dataclass(frozen=True)
+class Recordings:
+    """A package's folder of recordings, and whose work they are."""
+
+    folder: Path
+    source: object
+
+
+# Where the set-up unpacks the stamps' recordings of animals' calls, and where an alphabet game's
+# data, which it installs, keeps its noises.
+STAMPS = Recordings(UNPACKED / "usr/share/tuxpaint/stamps", ANIMAL_CALLS)
+ALPHABET_GAME = Recordings(Path("/usr/share/qabcs/abcs/all/noises"), ALPHABET_GAME_CALLS)
 
 
 def _amplitude(decibels):
@@ -92,13 +104,14 @@ class Recording(Sound):
     quickened to last `seconds` where it is longer, keeping its pitch; or else the loudest
     `seconds` of it. Refused if it clips there."""
 
-    def __init__(self, name, seconds, start=None, end=None):
+    def __init__(self, name, seconds, start=None, end=None, recordings=STAMPS):
         self.name, self.seconds, self.stretch = name, seconds, (start, end)
+        self.recordings = recordings
 
     def path(self):
-        path = CALLS / self.name
+        path = self.recordings.folder / self.name
         if not path.exists():
-            raise FileNotFoundError(f"{path} is missing; ./play fetches the calls")
+            raise FileNotFoundError(f"{path} is missing; ./play fetches and installs the calls")
         return path
 
     def __repr__(self):
@@ -106,7 +119,7 @@ class Recording(Sound):
         return f"Recording({self.name!r}, {self.seconds}, {self.stretch}, {content})"
 
     def borrowed(self):
-        return (ANIMAL_CALLS,)
+        return (self.recordings.source,)
 
     def generate(self):
         # The high-pass takes the rumble of wind and handling, and any offset, away.
@@ -194,6 +207,36 @@ def _bridge(samples, first, last):
             continued += (1 - later) * original[low - before + (at - low) % before]
         share = min(1, (at - low) / blend, (high - at) / blend)
         samples[at] = share * continued + (1 - share) * original[at]
+
+
+def spike_ratio(samples):
+    """A clip's largest one-sample step against the step that only a thousandth of its steps
+    exceed, and where it is. The voice's bursts and onsets stay under two and a half, and a
+    click stands far above: from three to ten."""
+    steps = array("f", map(abs, map(operator.sub, samples[1:], samples)))
+    usual = sorted(steps)[int(0.999 * (len(steps) - 1))] if steps else 0
+    at = max(range(len(steps)), key=steps.__getitem__, default=0)
+    return steps[at] / usual if usual else 0, at
+
+
+SPIKE = 2.5
+# A spike is softened over this many samples either side of its step.
+_SOFTENED = RATE // 1000
+
+
+def softened(samples, tries=8):
+    """Each spike blended, over a millisecond, into the same sound without its highs: the burst
+    is still heard, but not as a click."""
+    samples = array("f", samples)
+    smooth = sox(*RAW, "-", *RAW, "-", "sinc", "-4000", stdin=samples.tobytes())
+    for _ in range(tries):
+        ratio, at = spike_ratio(samples)
+        if ratio <= SPIKE:
+            break
+        for near in range(max(0, at - _SOFTENED), min(len(samples), at + _SOFTENED + 1)):
+            share = 0.5 + 0.5 * math.cos(math.pi * (near - at) / (_SOFTENED + 1))
+            samples[near] = share * smooth[near] + (1 - share) * samples[near]
+    return samples
 
 
 def _loudest(samples, count):

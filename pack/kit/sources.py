@@ -99,6 +99,10 @@ ANIMAL_CALLS = UnpackedDebianPackage(
     "recordings from the Tux Paint stamps, by Bill Kendrick and others",
     "the GNU General Public License 2.0 or later", "tuxpaint-stamps-default",
     "cut to their loudest part, filtered and levelled into these calls", ("GPL-2",))
+ALPHABET_GAME_CALLS = DebianPackage(
+    "recordings from qABCs, an alphabet game by DanSoft",
+    "the GNU General Public License 3.0 or later", "qabcs-data",
+    "cut, filtered and levelled into these calls", ("GPL-3",))
 # Every package named above, so that the builder notices a new version of one before it looks at
 # any recipe.
 ALL = tuple(value for value in list(globals().values()) if isinstance(value, Source))

@@ -15,7 +15,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from .recipe import Installed, parts, run, source_digest
-from .sounds import RAW, Clip, Sound, sox
+from .sounds import RAW, Clip, Sound, softened, sox
 from .sources import VOICE
 
 # Unhurried. The voice's own pace is 1.
@@ -64,6 +64,11 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phone
     "ey1", "b iy1", "s iy1", "d iy1", "iy1", "eh1 f", "jh iy1", "ey1 ch", "ay1", "jh ey1", "k ey1",
     "eh1 l", "eh1 m", "eh1 n", "ow1", "p iy1", "k y uw1", "aa1 r", "eh1 s", "t iy1", "y uw1",
     "v iy1", "d ah1 b ax0 l y uw0", "eh1 k s", "w ay1", "z iy1"))))
+# Letters whose consonant the voice says too faintly to be heard. It ends F with a breath of "f"
+# 40 dB under its vowel unless smoother, and sounds the bursts of B and P at 35 and 29 dB under,
+# which come out some 8 and 3 dB stronger said smoother still, and B only when it is also quicker:
+# a slow pace smooths its burst away.
+LETTERS_TUNED = {"B": {"detail": 0.3, "pace": 0.8}, "F": {"detail": 0}, "P": {"detail": 0.5}}
 
 
 @dataclass(frozen=True, repr=False)
@@ -99,7 +104,9 @@ class Speech(Sound):
     def generate(self):
         if not self.recording().exists():
             raise RuntimeError(f"festival could not say {self.text!r}")
-        return sox(self.recording(), *RAW, "-", "gain", -6, "highpass", 80)
+        # The engine sounds the release of some stops, as in "umbrella", "done" and "panda", as one
+        # pulse through the flat spectrum of a burst: a click where a speaker's burst is a puff.
+        return softened(sox(self.recording(), *RAW, "-", "gain", -6, "highpass", 80))
 
     def utterance(self):
         """The Scheme expression that speaks it. Each run of phones becomes a new word."""
@@ -122,12 +129,22 @@ def clearer(words):
 
 def voice(words, pace=PACE, longest=None):
     """Words are never cut short. Those that outlast `longest` need a higher pace."""
-    return Clip(Speech(clearer(words), pace, **TUNED.get(words, {})), -18, longest,
-                may_cut=False)
+    return _said(Speech(clearer(words), pace, **TUNED.get(words, {})), longest)
+
+
+def _said(speech, longest=None):
+    return Clip(speech, -18, longest, may_cut=False)
 
 
 def number_name(number):
     return voice(f"{number}.", NUMBER_PACES.get(number, PACE))
+
+
+def letter_name(letter, pace):
+    """The letter's name, at the pace that its scene leaves room for unless it has one of its
+    own."""
+    settings = {"pace": pace} | LETTERS_TUNED.get(letter, {})
+    return _said(Speech(f"{LETTER_NAMES[letter]}.", **settings))
 
 
 def _festival(expressions, model=None):

@@ -7,13 +7,14 @@ import tempfile
 import unittest
 from array import array
 from pathlib import Path
-from unittest import mock
 
 from areas.creative.phone import items
 from kit import sounds, speech
-from kit.sounds import CLICK, RATE, Clip, Recording, lufs, step_ratio
+from kit.recipe import parts
+from kit.sounds import CLICK, RATE, Clip, Mix, Recording, lufs, step_ratio
 
 WHOLE_LU = 2
+BLOCK = RATE // 100
 
 
 def tone(seconds, hertz=440, rise=0.01):
@@ -60,24 +61,31 @@ class Recordings(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.calls = Path(folder.name)
-        patcher = mock.patch.object(sounds, "CALLS", self.calls)
-        patcher.start()
-        self.addCleanup(patcher.stop)
+        self.recordings = sounds.Recordings(self.calls, None)
 
     def test_a_long_stretch_is_quickened_to_fit_and_keeps_its_pitch(self):
         sounds.run("sox", "-n", "-r", RATE, self.calls / "hum.wav", "synth", 2, "sine", 300,
                    "gain", -6)
         for stretch, seconds in (((0.2, 1.8), 0.78), ((0.5, 1.0), 0.5), ((None, None), 0.78)):
             with self.subTest(stretch=stretch):
-                samples = Recording("hum.wav", 0.78, *stretch).generate()
+                samples = Recording("hum.wav", 0.78, *stretch, self.recordings).generate()
                 self.assertAlmostEqual(len(samples) / RATE, seconds, delta=0.01)
                 self.assertAlmostEqual(crossings(samples) / (len(samples) / RATE), 300, delta=6)
 
 
+def call_recipes():
+    return {name: recipe for name, recipe in items.sounds_of_things()
+            if isinstance(recipe, Clip) and recipe.heard}
+
+
+def made(recipe):
+    """Whether a call is made here rather than recorded."""
+    return not any(isinstance(part, Recording) for part in parts(recipe))
+
+
 def built_calls():
     """Each of the phone's animals' and birds' calls, made as the pack makes it."""
-    recipes = {name: recipe for name, recipe in items.sounds_of_things()
-               if isinstance(recipe, Clip) and recipe.heard}
+    recipes = call_recipes()
     made = {}
     with tempfile.TemporaryDirectory() as folder:
         speech.record(recipes.values(), Path(folder))
@@ -89,7 +97,7 @@ def built_calls():
 
 
 class TheCalls(unittest.TestCase):
-    def test_each_call_is_without_clicks_short_enough_and_as_loud_as_the_others(self):
+    def test_each_call_is_without_clicks_short_enough_whole_and_as_loud_as_the_others(self):
         calls = built_calls()
         self.assertEqual(len(calls), 18)
         levels = {name: lufs(samples) for name, samples in calls.items()}
@@ -99,6 +107,21 @@ class TheCalls(unittest.TestCase):
                 self.assertLessEqual(step_ratio(samples)[0], CLICK)
                 self.assertLessEqual(len(samples) / RATE, items.LONGEST_NOISE)
                 self.assertLessEqual(abs(levels[name] - middle), WHOLE_LU)
+                if made(call_recipes()[name]):
+                    # Over before the phone would cut it, its loudest not in its last tenth.
+                    self.assertLess(len(samples), round(items.LONGEST_NOISE * RATE))
+                    loudest = max(range(0, len(samples) - BLOCK, BLOCK),
+                                  key=lambda at: sum(s * s for s in samples[at:at + BLOCK]))
+                    self.assertLess(loudest + BLOCK, 0.9 * len(samples))
+
+    def test_no_made_call_repeats_a_note_exactly(self):
+        made_calls = {name: recipe for name, recipe in call_recipes().items() if made(recipe)}
+        for name, recipe in made_calls.items():
+            for mix in (part for part in parts(recipe) if isinstance(part, Mix)):
+                with self.subTest(name):
+                    notes = [repr(sound) for _, sound, _ in mix.layers]
+                    self.assertEqual(len(set(notes)), len(notes))
+        self.assertEqual(len(made_calls), 5)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKY_BLUE, T
 from kit.particles import Particles
 from kit.pictures import Picture
 from kit.sounds import Mix, Synth, effect
-from kit.speech import LETTER_NAMES, voice
+from kit.speech import LETTER_NAMES, letter_name
 from kit.svg import text
 from kit.things import balloon
 
@@ -24,9 +24,9 @@ def files():
     for number in range(1, 51):
         yield f"Number_{number}.png", sign(number, 150 if number < 10 else 128, 180)
     # In the row of popped letters even W must fit into 133 pixels.
-    for number, (letter, name) in enumerate(LETTER_NAMES.items(), 1):
+    for number, letter in enumerate(LETTER_NAMES, 1):
         yield f"Tapping_Object_Letter_{number}.png", sign(letter, 130, 150)
-        yield f"Alphabet_{number}.mp3", voice(name + ".", LETTER_PACE)
+        yield f"Alphabet_{number}.mp3", letter_name(letter, LETTER_PACE)
 
     yield "bomb.mp3", effect(Mix(
         (0, Synth("0.07 pinknoise highpass 500 fade l 0.001 0.07 0.068")),

@@ -8,7 +8,8 @@ import random
 
 from kit.midi import (CHURCH_ORGAN, DRUMS, ELECTRIC_GUITAR, LOW_TOM, PIANO, REED_ORGAN, SNARE, TUBA,
                       TUBULAR_BELLS, VIOLIN, XYLOPHONE)
-from kit.sounds import RATE, Mix, Notes, Recording, Synth, Wave, repeated, tune
+from kit.sounds import (ALPHABET_GAME, RATE, STAMPS, Mix, Notes, Recording, Synth, Wave, repeated,
+                        tune)
 from kit.speech import Speech
 
 # The name of a thing follows its sound by 0.8 s.
@@ -17,7 +18,6 @@ LONGEST = 0.78
 # The strength of each harmonic.
 WHISTLE = (1, 0.08)
 HOOT = (1, 0.22, 0.06)
-CHIRP = (1, 0.5, 0.25, 0.1)
 SONG = (1, 0.2, 0.05)
 THROAT = (1, 0.6, 0.35, 0.2, 0.1, 0.05)
 NASAL = (0.3, 0.6, 1, 0.95, 0.8, 0.65, 0.5, 0.4, 0.3, 0.22, 0.15, 0.1)
@@ -59,12 +59,12 @@ def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0), rasp=0, flutter=(0, 0
     return Wave(gliding, seconds, pitches, harmonics, waver, rasp, flutter)
 
 
-def calling(seconds, pitches, harmonics, formant, onset, grit, seed):
+def calling(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
     """A living voice: a tone through the pitches, in hertz, whose harmonics are shaped by a
     formant that moves (its centres in hertz, and its width) rather than kept parallel. It rises
-    over `onset` seconds, to the power of its curve. Grit is a rasp, a wandering of the pitch, a
-    shimmer of the loudness, a roughness of half harmonics and a breath of noise at the formant,
-    all drawn from the seed."""
+    over `onset` seconds, to the power of its curve, and dies away over the last `fall` seconds.
+    Grit is a rasp, a wandering of the pitch, a shimmer of the loudness, a roughness of half
+    harmonics and a breath of noise at the formant, all drawn from the seed."""
     count = round(seconds * RATE)
     (centres, width), (rise, curve) = formant, onset
     rasp, wander, shimmer, roughness, breath = grit
@@ -90,12 +90,12 @@ def calling(seconds, pitches, harmonics, formant, onset, grit, seed):
         # Noise through a resonance at the formant.
         echo, before = (chance.gauss(0, 1) * (1 - pole) + 2 * pole
                         * math.cos(math.tau * centre / RATE) * echo - pole * pole * before), echo
-        level = min(1, (i / (rise * RATE)) ** curve, (count - i) / (0.02 * RATE))
+        level = min(1, (i / (rise * RATE)) ** curve, (count - i) / (fall * RATE))
         yield level * (1 + shimmer * swell) * (voice + breath * echo)
 
 
-def living(seconds, pitches, harmonics, formant, onset, grit, seed):
-    return Wave(calling, seconds, pitches, harmonics, formant, onset, grit, seed)
+def living(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
+    return Wave(calling, seconds, pitches, harmonics, formant, onset, grit, seed, fall)
 
 
 def kingfisher():
@@ -135,10 +135,25 @@ def finch():
         gap *= 0.9
     flourish = tuple(round(pitch * chance.uniform(0.96, 1.04))
                      for pitch in (2700, 4300, 5500, 5100, 4200, 2900))
-    notes.append((round(start + 0.02, 3),
-                  living(0.22, flourish, SONG, ((3500, 5000, 3500), 3000), (0.015, 1.2),
-                         (0.012, 0.08, 0.35, 0, 0.04), 99)))
+    # It dies away within the phone's time, as a bird's song does.
+    notes.append((round(start + 0.01, 3),
+                  living(0.2, flourish, SONG, ((3500, 5000, 3500), 3000), (0.015, 1.2),
+                         (0.012, 0.08, 0.35, 0, 0.04), 99, fall=0.1)))
     return Mix(*notes)
+
+
+def pigeon():
+    """A low, breathy coo, and a longer one whose pitch rolls up and down as it swells and
+    fades: "coo, rrroo"."""
+    chance = random.Random("pigeon")
+    coo = living(0.2, (330, 390, 370), THROAT, ((600, 700), 500), (0.04, 1.5),
+                 (0.01, 0.05, 0.3, 0.1, 0.25), 1, fall=0.08)
+    # Each roll a little different, as the breath that drives it is.
+    rolls = tuple(round(pitch * chance.uniform(0.97, 1.03)) for pitch in
+                  (340, 420, 380, 450, 400, 440, 390, 420, 360, 390, 330, 300))
+    rrroo = living(0.46, rolls, THROAT, ((650, 800, 600), 500), (0.06, 1.5),
+                   (0.015, 0.05, 0.5, 0.15, 0.3), 2, fall=0.16)
+    return Mix((0, coo), (0.26, rrroo, 1))
 
 
 def peacock():
@@ -153,8 +168,8 @@ def peacock():
     return Mix((0, may), (round(0.16 + chance.uniform(0.04, 0.06), 3), aww, 1.5))
 
 
-def recorded(name, start=None, end=None):
-    return Recording(name, LONGEST, start, end)
+def recorded(name, start=None, end=None, recordings=STAMPS):
+    return Recording(name, LONGEST, start, end, recordings)
 
 
 # The voice begins with a pause, which a mix must not keep.
@@ -178,26 +193,17 @@ ANIMALS = {
     "lion": recorded("animals/mammals/cats/lion.ogg"),
     # The second hoot of the recording with the breath drawn after it, quiet on either side.
     "monkey": recorded("animals/mammals/apes/chimp.ogg", 0.54, 1.16),
-    # Its recording clips. A barking bray: a harsh rise in, and a breath out.
-    "zebra": repeated(Mix((0, cry(0.12, (520, 860, 800), REED, (45, 0.04), 0.05, (60, 0.3))),
-                          (0.12, cry(0.1, (430, 340), REED, (45, 0.06), 0.08, (60, 0.4)), -4)),
-                      3, 0.25),
+    # Four of its barks, to the quiet after the fourth. The stamps' zebra clips.
+    "zebra": recorded("zebra.ogg", 0, 0.97, ALPHABET_GAME),
 }
 
 BIRDS = {
-    # Short, harsh chirps, in an uneven rhythm.
-    "sparrow": Mix(*((start, cry(seconds, tuple(pitch * high for pitch in (3000, 4600, 4100, 2800)),
-                                 CHIRP, rasp=0.16, flutter=(230, 0.6)), gain)
-                     for start, seconds, high, gain in ((0, 0.09, 1, 0), (0.19, 0.07, 0.92, -2),
-                                                        (0.31, 0.08, 1.05, -1),
-                                                        (0.56, 0.1, 0.97, 0)))),
+    # A trill, a chirp falling from high, and a trill, from quiet to quiet.
+    "sparrow": recorded("sparrow.ogg", 1.82, 2.48, ALPHABET_GAME),
     "kingfisher": kingfisher(),
     "finch": finch(),
     "peacock": peacock(),
-    # Low and throaty, rolling in the middle.
-    "Pigeon": Mix((0, cry(0.17, (260, 320, 300), THROAT, rasp=0.02, flutter=(24, 0.4))),
-                  (0.21, cry(0.3, (290, 360, 340, 290), THROAT, rasp=0.02, flutter=(30, 0.9))),
-                  (0.55, cry(0.22, (320, 300, 250), THROAT, rasp=0.02, flutter=(24, 0.4)))),
+    "Pigeon": pigeon(),
     "heron": recorded("animals/birds/heron_greatblue_flying.ogg"),
     # The rooster's whole cock-a-doodle-doo, without the end of the crow before it.
     "hen": recorded("animals/birds/rooster.ogg", 0.29, 1.76),

@@ -2,7 +2,7 @@
 
 from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, darker, lighter
 from kit.pictures import Picture
-from kit.speech import CLEARER, LETTER_NAMES, PACE, voice
+from kit.speech import CLEARER, LETTER_NAMES, PACE, letter_name, voice
 from kit.svg import group, line, path, place, text
 
 COLOURS = (RED, BLUE, ORANGE, PURPLE, GREEN, PINK, TEAL)
@@ -43,12 +43,12 @@ def files():
     yield "BT.png", arrow()
     # "For", said as the number is, which is heard as itself.
     yield "Four.mp3", voice(CLEARER["4"])
-    for page, ((capital, name), word) in enumerate(zip(LETTER_NAMES.items(), WORDS), 1):
+    for page, (capital, word) in enumerate(zip(LETTER_NAMES, WORDS), 1):
         colour = COLOURS[(page - 1) % len(COLOURS)]
         yield f"capital _{capital}.png", letter(capital, colour)
         yield f"small_{capital}.png", letter(capital.lower(), colour)
         pace = next(pace for letters, pace in LETTER_PACES.items() if capital in letters)
-        yield f"{capital.lower()}.mp3", voice(name + ".", pace)
+        yield f"{capital.lower()}.mp3", letter_name(capital, pace)
         ending = "wav" if capital in WAV_PAGES else "mp3"
         yield f"Alphabet_name_{page}_Name.{ending}", voice(word + ".",
                                                            WORD_PACES.get(word, WORD_PACE))
