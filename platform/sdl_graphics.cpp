@@ -1,6 +1,7 @@
 #include "platform/sdl_graphics.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,9 @@ namespace {
 
 // A header that claims more than this is taken for a damaged one.
 constexpr unsigned kLongestSide = 8192;
+
+// glibc's own first threshold, from which blocks get mappings of their own.
+constexpr int kLargeBlock = 128 * 1024;
 
 class SdlTexture final : public Texture {
 public:
@@ -130,6 +134,13 @@ bool splitLargeTriangles(std::vector<SDL_Vertex>& vertices, Size texels, float s
 
 SdlGraphics::SdlGraphics(const AssetFolder& assets, Size size, View view, Layout layout)
     : assets_(assets), size_(size), view_(view), layout_(layout), targetHeight_(size.height) {
+    // Each screen decodes its pictures afresh, and the last screen's are freed: backgrounds, and
+    // the textures that the driver keeps of them, of the window's size. glibc gives such large
+    // blocks mappings of their own, which go back to the system when freed, but only until the
+    // first is freed: then it raises its threshold to that block's size and takes the next ones
+    // from its heap, which keeps their room. Played for long, the game grew by one window-sized
+    // buffer after another. With the threshold fixed, each goes back as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     TTF_Init();
 }
 

@@ -3,6 +3,9 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "engine/node.h"
 
 namespace tamblo {
 
@@ -21,5 +24,9 @@ inline constexpr int kInstruments[] = {1, 2, 3, 4, 5, 6, 8};
 
 std::span<const NamedScreen> allScreens();
 std::span<const NamedGlobal> allGlobals();
+
+// The centres of the pictures that are drawn within the window, where a child's finger goes. The
+// colouring book's countless stamps are passed by.
+std::vector<Vec2> pictureCentres(const Node& scene);
 
 }  // namespace tamblo

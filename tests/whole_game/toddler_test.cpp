@@ -115,22 +115,13 @@ private:
     // Mostly on a picture, or else anywhere, even a little outside the window.
     Vec2 somewhere() {
         const Size window = director().winSize();
-        std::vector<Vec2> pictures;
-        collectPictures(*director().runningScene(), pictures);
+        const std::vector<Vec2> pictures = pictureCentres(*director().runningScene());
         if (below(3) > 0 && !pictures.empty())
             return pictures[below(static_cast<int>(pictures.size()))];
         const auto along = [this](float side) {
             return side * static_cast<float>(below(1100) - 50) / 1000;
         };
         return {along(window.width), along(window.height)};
-    }
-
-    // The colouring book's countless stamps are passed by.
-    static void collectPictures(const Node& node, std::vector<Vec2>& centres) {
-        if (!node.isVisible() || node.hasStillChildren()) return;
-        const Vec2 centre = windowBox(node).centre();
-        if (Rect{{}, director().winSize()}.contains(centre)) centres.push_back(centre);
-        for (const auto& child : node.children()) collectPictures(*child, centres);
     }
 
     bool isOnBackButton(Vec2 point) const {

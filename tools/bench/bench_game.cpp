@@ -1,5 +1,7 @@
 #include "tools/bench/bench_game.h"
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "app/navigation.h"
 #include "common/activity_scene.h"
@@ -10,6 +12,11 @@ namespace tamblo {
 namespace {
 
 constexpr std::size_t kStamps = 100'000;
+
+// A child's random play is drawn at ten frames a second, so that an hour of it takes minutes.
+constexpr double kPlayFrame = 0.1;
+constexpr double kSecondsAtAStop = 30;
+constexpr int kMovesInADrag = 6;
 
 void touch(TouchPhase phase, Vec2 point) {
     const Finger finger{0, point};
@@ -76,6 +83,55 @@ void BenchGame::openPaintedPage() {
         drawFrame();
     }
     touch(TouchPhase::Ended, kPageCentre);
+}
+
+void BenchGame::playAtRandom(double seconds) {
+    const std::vector<TourStop> stops = tourStops();
+    for (const double end = played_ + seconds; played_ < end;) {
+        stops[nextStop_++ % stops.size()].open();
+        for (const double leave = std::min(end, played_ + kSecondsAtAStop); played_ < leave;)
+            actAtRandom();
+    }
+}
+
+// She stays wherever she is taken, the Back key included, until it is time for the next stop.
+void BenchGame::actAtRandom() {
+    const int roll = below(100);
+    const Vec2 from = somewhere();
+    if (roll < 60) {
+        touch(TouchPhase::Began, from);
+        playFrame();
+        touch(TouchPhase::Ended, from);
+    } else if (roll < 90) {
+        const Vec2 to = somewhere();
+        touch(TouchPhase::Began, from);
+        for (int move = 1; move <= kMovesInADrag; ++move) {
+            playFrame();
+            touch(TouchPhase::Moved,
+                  from + (to - from) * (static_cast<float>(move) / kMovesInADrag));
+        }
+        playFrame();
+        touch(TouchPhase::Ended, to);
+    } else if (roll < 97) {
+        for (int frame = below(30); frame > 0; --frame) playFrame();
+    } else {
+        director().input().dispatchKeyRelease(kBackKey);
+    }
+    playFrame();
+}
+
+Vec2 BenchGame::somewhere() {
+    const std::vector<Vec2> pictures = pictureCentres(*director().runningScene());
+    if (below(4) > 0 && !pictures.empty())
+        return pictures[below(static_cast<int>(pictures.size()))];
+    const Size window = director().winSize();
+    return {static_cast<float>(below(static_cast<int>(window.width))),
+            static_cast<float>(below(static_cast<int>(window.height)))};
+}
+
+void BenchGame::playFrame() {
+    drawFrame(kPlayFrame);
+    played_ += kPlayFrame;
 }
 
 }  // namespace tamblo

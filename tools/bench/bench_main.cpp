@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kStarts = 9;
 constexpr int kRepetitions = 5;
+// The long play is drawn at the size that the game is designed for, and at a wide phone's, where
+// each buffer of the window's size is 3.6 times as large.
+constexpr Size kPlaySizes[] = {{1136, 640}, {2400, 1080}};
 
 class OnlyABackground final : public ActivityScene {
 public:
@@ -127,6 +130,14 @@ void reportStartAndMemory() {
     const std::vector<Memory> page = startProbe("stamps").memory;
     printExcess("peak memory with 100,000 stamps", page.front().peak, page.back().peak,
                 "at most 40 MB more");
+
+    for (const Size size : kPlaySizes) {
+        const std::vector<Memory> play = startProbe("play", size).memory;
+        const std::string what = "memory in use after an hour of play at " +
+                                 std::to_string(std::lround(size.width)) + "x" +
+                                 std::to_string(std::lround(size.height)) + ", against the warm-up";
+        printExcess(what.c_str(), play.front().resident, play.back().resident, "at most 2 MB more");
+    }
 }
 
 void reportFrames() {
@@ -146,7 +157,8 @@ void run(CommandLine line) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
     // As in the game that it measures, which leaves the user's cache alone.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", false);
-    if (const auto probe = line.takeValue("--probe")) return runProbe(*probe);
+    if (const auto probe = line.takeValue("--probe"))
+        return runProbe(*probe, line.takeDeviceOptions().size);
     if (line.takeFlag("--help")) {
         std::cout << "Usage: tamblo-bench\nIt takes a few minutes, and prints a table.\n";
         return;
