@@ -9,7 +9,10 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
-constexpr std::size_t kMostCachedBytes = 8 << 20;
+// Decoding takes under half a millisecond for each second of sound, so the cache need only spare a
+// screen the sounds that it repeats. A larger one filled for minutes of play, and kept the game's
+// memory rising all that while.
+constexpr std::size_t kMostCachedBytes = 1 << 20;
 constexpr int kAnyChannel = -1;
 
 int repeatsFor(Play play) { return play == Play::Looped ? -1 : 0; }

@@ -133,9 +133,9 @@ void reportStartAndMemory() {
 
     for (const Size size : kPlaySizes) {
         const std::vector<Memory> play = startProbe("play", size).memory;
-        const std::string what = "memory in use after an hour of play at " +
+        const std::string what = "resident memory after 80 minutes of play at " +
                                  std::to_string(std::lround(size.width)) + "x" +
-                                 std::to_string(std::lround(size.height)) + ", against the warm-up";
+                                 std::to_string(std::lround(size.height)) + ", against after 20";
         printExcess(what.c_str(), play.front().resident, play.back().resident, "at most 2 MB more");
     }
 }
