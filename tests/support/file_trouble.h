@@ -76,8 +76,10 @@ public:
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
+    // Detached rather than unmounted, since the game may still hold a file on it: a disk left
+    // mounted would keep its folder, and the run's, in the temporary folder for good.
     ~SmallDisk() {
-        if (mounted_) umount(folder_.c_str());
+        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
     }
 
     bool isMounted() const { return mounted_; }
