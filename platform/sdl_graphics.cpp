@@ -145,7 +145,7 @@ SdlGraphics::SdlGraphics(const AssetFolder& assets, Size size, View view, Layout
 }
 
 SdlGraphics::~SdlGraphics() {
-    fonts_.clear();
+    faces_.clear();
     TTF_Quit();
 }
 
@@ -243,15 +243,23 @@ Size SdlGraphics::measurePicture(const std::string& file) {
 }
 
 TTF_Font* SdlGraphics::openFont(const Font& font) {
-    const auto [entry, isNew] = fonts_.try_emplace(font);
+    const auto [entry, isNew] = faces_.try_emplace(font.file);
+    Face& face = entry->second;
     if (isNew) {
-        entry->second.reset(TTF_OpenFont(assets_.pathOf(font.file).c_str(), font.size));
-        if (!entry->second)
-            assets_.reportMissing(font.file);
-        else if (font.outline > 0)
-            TTF_SetFontOutline(entry->second.get(), font.outline);
+        face.handle.reset(TTF_OpenFont(assets_.pathOf(font.file).c_str(), font.size));
+        face.size = font.size;
+        if (!face.handle) assets_.reportMissing(font.file);
     }
-    return entry->second.get();
+    if (!face.handle) return nullptr;
+    // Either change empties the face's glyphs, so it is made only when needed.
+    if (face.size != font.size && TTF_SetFontSize(face.handle.get(), font.size) == 0)
+        face.size = font.size;
+    if (face.size != font.size) return nullptr;
+    if (face.outline != font.outline) {
+        TTF_SetFontOutline(face.handle.get(), font.outline);
+        face.outline = font.outline;
+    }
+    return face.handle.get();
 }
 
 Size SdlGraphics::measureLine(const Font& font, const std::string& text) {

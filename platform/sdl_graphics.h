@@ -68,7 +68,15 @@ private:
     bool premultiplies_ = false;
     bool splitsLargeTriangles_ = false;
     float targetHeight_;
-    std::map<Font, SdlHandle<TTF_Font, TTF_CloseFont>> fonts_;
+    // One face for each font file, set to the size and rim of whatever is measured or drawn next.
+    // Each face holds its file open and keeps its tables and its glyphs; a face for each size, as
+    // screens ask for new sizes, kept adding to what the game holds for as long as it ran.
+    struct Face {
+        SdlHandle<TTF_Font, TTF_CloseFont> handle;
+        int size = 0;
+        int outline = 0;
+    };
+    std::map<std::string, Face> faces_;
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/cached_group.h"
 #include "engine/line_node.h"
 #include "engine/particle_system.h"
@@ -58,6 +63,42 @@ TEST(Drawing, ALabelsEdgeRimsItsLettersFromOutside) {
         if (seen && (across.empty() || across.back() != seen)) across += seen;
     }
     EXPECT_EQ(across, "RWR");
+}
+
+// The screen after drawing a plain label and a rimmed one of one font, once other sizes and rims of
+// that font have been drawn, or none.
+std::string twoLabelsAfter(const std::vector<Font>& earlier) {
+    EmptyStage stage;
+    for (const Font& font : earlier) {
+        Label* label = stage.screen().addChild(Label::create("Tamblo", font), {300, 300});
+        if (font.outline > 0) label->setEdge(kRed, font.outline);
+        stage.screenshot();
+        label->removeFromParent();
+    }
+    stage.screen().addChild(Label::create("Big Ag", {"Arial Bold.ttf", 30}), {200, 200});
+    stage.screen()
+        .addChild(Label::create("Big Ag", {"Arial Bold.ttf", 30}), {200, 400})
+        ->setEdge(kRed, 3);
+    return stage.screenshot();
+}
+
+TEST(Drawing, TextLooksTheSameWhicheverSizesOfItsFontCameBefore) {
+    const std::string alone = twoLabelsAfter({});
+    const std::string afterOthers = twoLabelsAfter(
+        {{"Arial Bold.ttf", 60}, {"Arial Bold.ttf", 45, 5}, {"Arial Bold.ttf", 30, 8}});
+    EXPECT_TRUE(alone == afterOthers);
+}
+
+int openFiles() {
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
+TEST(Drawing, AFontIsOpenedOnceForAllItsSizes) {
+    EmptyStage stage;
+    const int before = openFiles();
+    for (int size = 20; size <= 90; size += 10) Label::create("Tamblo", {"Arial Bold.ttf", size});
+    EXPECT_EQ(openFiles() - before, 1);
 }
 
 TEST(Drawing, ABurstComesAndGoes) {
