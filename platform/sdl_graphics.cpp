@@ -7,6 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "platform/display_fit.h"
 #include "platform/hush.h"
@@ -23,7 +26,12 @@ constexpr int kLargeBlock = 128 * 1024;
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(const Rect& covered, SDL_Texture* texture) : Texture(covered), handle_(texture) {}
+    SdlTexture(const Rect& covered, SDL_Texture* texture,
+               std::function<void(SDL_Texture*)> beforeDestroying = {})
+        : Texture(covered), handle_(texture), beforeDestroying_(std::move(beforeDestroying)) {}
+    ~SdlTexture() override {
+        if (beforeDestroying_) beforeDestroying_(handle_.get());
+    }
 
     static SDL_Texture* of(const Texture* texture) {
         return texture ? static_cast<const SdlTexture*>(texture)->handle_.get() : nullptr;
@@ -31,7 +39,19 @@ public:
 
 private:
     SdlHandle<SDL_Texture, SDL_DestroyTexture> handle_;
+    std::function<void(SDL_Texture*)> beforeDestroying_;
 };
+
+// OpenGL's names for what is used of it directly, as its headers give them.
+constexpr unsigned kGlFramebuffer = 0x8D40;
+constexpr unsigned kGlFirstColourAttachment = 0x8CE0;
+constexpr unsigned kGlTexture2d = 0x0DE1;
+constexpr unsigned kGlRenderer = 0x1F01;
+
+template <class Function>
+Function openGl(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
 
 int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
 
@@ -216,6 +236,13 @@ bool SdlGraphics::openRenderer(const std::string& title, Uint32 windowFlags, Siz
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     splitsLargeTriangles_ = info.flags & SDL_RENDERER_SOFTWARE;
+    if (std::string_view(info.name).starts_with("opengl")) {
+        attachToFramebuffer_ = openGl<AttachToFramebuffer>("glFramebufferTexture2D");
+        const auto name = openGl<const char* (*)(unsigned)>("glGetString");
+        const char* driver = name ? name(kGlRenderer) : nullptr;
+        if (driver && std::string_view(driver).find("llvmpipe") != std::string_view::npos)
+            finishDrawing_ = openGl<void (*)()>("glFinish");
+    }
     SDL_RenderSetLogicalSize(renderer_.get(), whole(size_.width), whole(size_.height));
     // Only SDL's last resort, its software renderer, cannot blend premultiplied colours.
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
@@ -295,27 +322,53 @@ std::unique_ptr<Texture> SdlGraphics::upload(SdlSurface decoded) {
     return texture;
 }
 
-std::unique_ptr<Texture> SdlGraphics::createTexture(const Rect& area, SDL_TextureAccess access) {
+std::unique_ptr<Texture> SdlGraphics::createTexture(
+    const Rect& area, SDL_TextureAccess access, std::function<void(SDL_Texture*)> beforeDestroying) {
     SDL_Texture* texture = SDL_CreateTexture(renderer(), kPixelFormat, access,
                                              whole(area.size.width), whole(area.size.height));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, blendMode_);
-    return std::make_unique<SdlTexture>(area, texture);
+    return std::make_unique<SdlTexture>(area, texture, std::move(beforeDestroying));
 }
 
 std::unique_ptr<Texture> SdlGraphics::createTarget(Size size) {
     auto target = createTexture({{}, sizeOf(whole(size.width), whole(size.height))},
-                                SDL_TEXTUREACCESS_TARGET);
+                                SDL_TEXTUREACCESS_TARGET,
+                                [this](SDL_Texture* destroyed) { detachFromFramebuffer(destroyed); });
     if (!target) return nullptr;
     SDL_Texture* before = SDL_GetRenderTarget(renderer());
-    SDL_SetRenderTarget(renderer(), SdlTexture::of(target.get()));
+    switchTarget(SdlTexture::of(target.get()));
     clear(kTransparent);
-    SDL_SetRenderTarget(renderer(), before);
+    switchTarget(before);
     return target;
 }
 
+// A texture that was drawn into can stay in use after it is destroyed, which kept the colouring
+// book's layer of stamps, as large as the window, for as long as the game ran after it. Through
+// OpenGL, SDL draws into textures by way of framebuffers that it keeps, one for each size, and a
+// destroyed texture stays attached to its own, so it is detached first.
+void SdlGraphics::detachFromFramebuffer(SDL_Texture* target) {
+    if (!attachToFramebuffer_ || !renderer_) return;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_.get());
+    switchTarget(target);
+    attachToFramebuffer_(kGlFramebuffer, kGlFirstColourAttachment, kGlTexture2d, 0, 0);
+    switchTarget(before == target ? nullptr : before);
+}
+
+// Mesa's software renderer draws each batch on its own threads, and keeps a batch, with all that
+// it drew on and from, until that batch is next needed. Drawing into a texture in the middle of a
+// frame has it start more batches than a frame needs, and those that are not needed again kept the
+// textures that they had used. With each batch finished before the next target, one is enough.
+void SdlGraphics::switchTarget(SDL_Texture* target) {
+    if (finishDrawing_ && SDL_GetRenderTarget(renderer()) != target) {
+        SDL_RenderFlush(renderer());
+        finishDrawing_();
+    }
+    SDL_SetRenderTarget(renderer(), target);
+}
+
 void SdlGraphics::setTarget(Texture* target) {
-    SDL_SetRenderTarget(renderer(), SdlTexture::of(target));
+    switchTarget(SdlTexture::of(target));
     targetHeight_ = target ? target->area.size.height : size_.height;
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -52,7 +53,10 @@ private:
     SDL_Renderer* renderer();
     TTF_Font* openFont(const Font& font);
     std::unique_ptr<Texture> upload(SdlSurface decoded);
-    std::unique_ptr<Texture> createTexture(const Rect& area, SDL_TextureAccess access);
+    std::unique_ptr<Texture> createTexture(const Rect& area, SDL_TextureAccess access,
+                                           std::function<void(SDL_Texture*)> beforeDestroying = {});
+    void detachFromFramebuffer(SDL_Texture* target);
+    void switchTarget(SDL_Texture* target);
     SDL_Color toSdl(Color color) const;
     // How many of the renderer's pixels make one of the game's.
     float renderScale();
@@ -67,6 +71,12 @@ private:
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;
     bool premultiplies_ = false;
     bool splitsLargeTriangles_ = false;
+    // OpenGL's glFramebufferTexture2D, where SDL draws through OpenGL.
+    using AttachToFramebuffer = void (*)(unsigned target, unsigned attachment, unsigned textureTarget,
+                                         unsigned texture, int level);
+    AttachToFramebuffer attachToFramebuffer_ = nullptr;
+    // OpenGL's glFinish, where Mesa's software renderer draws.
+    void (*finishDrawing_)() = nullptr;
     float targetHeight_;
     // One face for each font file, set to the size and rim of whatever is measured or drawn next.
     // Each face holds its file open and keeps its tables and its glyphs; a face for each size, as

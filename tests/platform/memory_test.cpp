@@ -1,6 +1,7 @@
 #include <malloc.h>
 
-#include "tests/support/game.h"
+#include "engine/render_texture.h"
+#include "tests/support/empty_stage.h"
 
 namespace tamblo {
 namespace {
@@ -35,6 +36,46 @@ TEST(Memory, WhatAScreenDrewGoesBackToTheSystemOnceItIsLeft) {
     }
     EXPECT_LT(freeInTheHeap(), kWindow.width * kWindow.height * 4)
         << "at least one buffer of the window's size is kept, freed, in the heap";
+}
+
+// What is held in blocks that have mappings of their own, as pictures of the window's size do.
+std::size_t heldInLargeBlocks() { return mallinfo2().hblkhd; }
+
+TEST(Memory, TheColouringBooksLayerOfStampsGoesBackOnceTheBookIsLeft) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, to catch its later use";
+#endif
+    constexpr Size kWindow{2400, 1080};
+    constexpr std::size_t kLayer = kWindow.width * kWindow.height * 4;
+    Game game(SceneManager::OnLevelScreenScrollView, {.size = kWindow});
+    game.screenshot();
+    const std::size_t onTheHub = heldInLargeBlocks();
+    for (int visit = 0; visit < 2; ++visit) {
+        game.open(SceneManager::OnPlayArea_Fruit);
+        game.drag(Vec2{800, 500}, Vec2{1400, 600});
+        game.screenshot();
+        game.open(SceneManager::OnLevelScreenScrollView);
+        game.screenshot();
+        EXPECT_LT(heldInLargeBlocks(), onTheHub + kLayer / 2)
+            << "a layer of the window's size is still held after visit " << visit + 1;
+    }
+}
+
+TEST(Memory, APictureDrawnAsideGoesBackOnceItIsDone) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, to catch its later use";
+#endif
+    EmptyStage stage;
+    Sprite* dot = stage.addMarker({100, 100});
+    stage.screenshot();
+    const std::size_t before = heldInLargeBlocks();
+    // Of a size that nothing else is drawn at.
+    constexpr Size kPicture{2000, 1000};
+    RenderTexture(kPicture).render(*dot);
+    // The driver lets go of what it drew with once it draws again.
+    RenderTexture({64, 64}).render(*dot);
+    EXPECT_LT(heldInLargeBlocks(), before + kPicture.width * kPicture.height * 4 / 2)
+        << "the picture is still held";
 }
 
 }  // namespace
