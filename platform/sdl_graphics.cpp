@@ -323,7 +323,8 @@ std::unique_ptr<Texture> SdlGraphics::upload(SdlSurface decoded) {
 }
 
 std::unique_ptr<Texture> SdlGraphics::createTexture(
-    const Rect& area, SDL_TextureAccess access, std::function<void(SDL_Texture*)> beforeDestroying) {
+    const Rect& area, SDL_TextureAccess access,
+    std::function<void(SDL_Texture*)> beforeDestroying) {
     SDL_Texture* texture = SDL_CreateTexture(renderer(), kPixelFormat, access,
                                              whole(area.size.width), whole(area.size.height));
     if (!texture) return nullptr;
@@ -332,9 +333,9 @@ std::unique_ptr<Texture> SdlGraphics::createTexture(
 }
 
 std::unique_ptr<Texture> SdlGraphics::createTarget(Size size) {
-    auto target = createTexture({{}, sizeOf(whole(size.width), whole(size.height))},
-                                SDL_TEXTUREACCESS_TARGET,
-                                [this](SDL_Texture* destroyed) { detachFromFramebuffer(destroyed); });
+    auto target =
+        createTexture({{}, sizeOf(whole(size.width), whole(size.height))}, SDL_TEXTUREACCESS_TARGET,
+                      [this](SDL_Texture* destroyed) { detachFromFramebuffer(destroyed); });
     if (!target) return nullptr;
     SDL_Texture* before = SDL_GetRenderTarget(renderer());
     switchTarget(SdlTexture::of(target.get()));

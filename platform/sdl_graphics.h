@@ -72,8 +72,8 @@ private:
     bool premultiplies_ = false;
     bool splitsLargeTriangles_ = false;
     // OpenGL's glFramebufferTexture2D, where SDL draws through OpenGL.
-    using AttachToFramebuffer = void (*)(unsigned target, unsigned attachment, unsigned textureTarget,
-                                         unsigned texture, int level);
+    using AttachToFramebuffer = void (*)(unsigned target, unsigned attachment,
+                                         unsigned textureTarget, unsigned texture, int level);
     AttachToFramebuffer attachToFramebuffer_ = nullptr;
     // OpenGL's glFinish, where Mesa's software renderer draws.
     void (*finishDrawing_)() = nullptr;
