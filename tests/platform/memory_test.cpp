@@ -16,14 +16,28 @@ void (*const kScreens[])() = {
     SceneManager::OnOldmacDonal,
 };
 
+// A wide phone's window, whose buffers are large enough to stand out.
+constexpr Size kWindow{2400, 1080};
+
+std::size_t bytesOf(Size picture) {
+    return static_cast<std::size_t>(picture.width * picture.height) * 4;
+}
+
 // What the heap holds that nothing uses, and so weighs on the system for nothing.
 std::size_t freeInTheHeap() { return mallinfo2().fordblks; }
+// What is held in blocks that have mappings of their own, as pictures of the window's size do.
+std::size_t heldInLargeBlocks() { return mallinfo2().hblkhd; }
 
-TEST(Memory, WhatAScreenDrewGoesBackToTheSystemOnceItIsLeft) {
+class Memory : public testing::Test {
+protected:
+    void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, to catch its later use";
+        GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, to catch its later use";
 #endif
-    constexpr Size kWindow{2400, 1080};
+    }
+};
+
+TEST_F(Memory, WhatAScreenDrewGoesBackToTheSystemOnceItIsLeft) {
     Game game({.size = kWindow});
     for (int round = 0; round < 2; ++round) {
         for (const auto open : kScreens) {
@@ -34,19 +48,11 @@ TEST(Memory, WhatAScreenDrewGoesBackToTheSystemOnceItIsLeft) {
             }
         }
     }
-    EXPECT_LT(freeInTheHeap(), kWindow.width * kWindow.height * 4)
+    EXPECT_LT(freeInTheHeap(), bytesOf(kWindow))
         << "at least one buffer of the window's size is kept, freed, in the heap";
 }
 
-// What is held in blocks that have mappings of their own, as pictures of the window's size do.
-std::size_t heldInLargeBlocks() { return mallinfo2().hblkhd; }
-
-TEST(Memory, TheColouringBooksLayerOfStampsGoesBackOnceTheBookIsLeft) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, to catch its later use";
-#endif
-    constexpr Size kWindow{2400, 1080};
-    constexpr std::size_t kLayer = kWindow.width * kWindow.height * 4;
+TEST_F(Memory, TheColouringBooksLayerOfStampsGoesBackOnceTheBookIsLeft) {
     Game game(SceneManager::OnLevelScreenScrollView, {.size = kWindow});
     game.screenshot();
     const std::size_t onTheHub = heldInLargeBlocks();
@@ -56,15 +62,12 @@ TEST(Memory, TheColouringBooksLayerOfStampsGoesBackOnceTheBookIsLeft) {
         game.screenshot();
         game.open(SceneManager::OnLevelScreenScrollView);
         game.screenshot();
-        EXPECT_LT(heldInLargeBlocks(), onTheHub + kLayer / 2)
+        EXPECT_LT(heldInLargeBlocks(), onTheHub + bytesOf(kWindow) / 2)
             << "a layer of the window's size is still held after visit " << visit + 1;
     }
 }
 
-TEST(Memory, APictureDrawnAsideGoesBackOnceItIsDone) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, to catch its later use";
-#endif
+TEST_F(Memory, APictureDrawnAsideGoesBackOnceItIsDone) {
     EmptyStage stage;
     Sprite* dot = stage.addMarker({100, 100});
     stage.screenshot();
@@ -74,8 +77,7 @@ TEST(Memory, APictureDrawnAsideGoesBackOnceItIsDone) {
     RenderTexture(kPicture).render(*dot);
     // The driver lets go of what it drew with once it draws again.
     RenderTexture({64, 64}).render(*dot);
-    EXPECT_LT(heldInLargeBlocks(), before + kPicture.width * kPicture.height * 4 / 2)
-        << "the picture is still held";
+    EXPECT_LT(heldInLargeBlocks(), before + bytesOf(kPicture) / 2) << "the picture is still held";
 }
 
 }  // namespace
