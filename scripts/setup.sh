@@ -56,18 +56,33 @@ install_packages() {
     note_for_removal "${missing[@]}"
 
     echo "Installing: ${missing[*]}"
-    local command="apt-get update && apt-get install --no-install-recommends --no-remove ${missing[*]}"
+    # What root, or an administrator after sudo, types to install the packages noted. It runs as it
+    # stands from any folder.
+    local command
+    command="sh -c 'apt-get update && apt-get install --no-install-recommends --no-remove"
+    command+=" \$(cat \"\$1\")' - $(shell_word "$(pwd -P)/build/installed-packages.txt")"
     if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null; then
-        echo "Installing needs root, and there is no sudo: have root run '$command'," \
-            "then run ./${0##*/} again." >&2
+        echo "Installing needs root, and there is no sudo. Have root run this, then run" \
+            "./${0##*/} again:" >&2
+        echo "    $command" >&2
         return 1
     fi
     # Nothing that is installed is taken away for what Tamblo needs.
     if ! as_root apt-get update ||
         ! as_root apt-get install --yes --no-install-recommends --no-remove "${missing[@]}"; then
-        echo "Installing failed, as said above: have an administrator run '$command'," \
-            "then run ./${0##*/} again." >&2
+        echo "Installing failed, as said above. Have an administrator run this, then run" \
+            "./${0##*/} again:" >&2
+        echo "    sudo $command" >&2
         return 1
+    fi
+}
+
+# shell_word TEXT: the text as a shell reads it back as one word, quoted where it has to be.
+shell_word() {
+    if [[ $1 =~ ^[[:alnum:]_./:@%+=,-]+$ ]]; then
+        echo "$1"
+    else
+        echo "'${1//\'/\'\\\'\'}'"
     fi
 }
 

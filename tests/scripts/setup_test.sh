@@ -94,37 +94,63 @@ play_expecting "There is no apt here" "libsdl2-dev" \
     "(ninja c++ pkg-config python3 npm cannot be found)" "run ./play again"
 not_called cmake
 
-# What is missing, and the one command that root or an administrator runs.
-install_command="apt-get update && apt-get install --no-install-recommends --no-remove npm"
-install_command+=" default-jdk-headless build-essential"
+# typed_as_said [sudo]: the command on ./play's last line, typed in another folder by root, or
+# after sudo by an administrator, updates apt's lists and installs what was noted, all as root,
+# though the line names none of the packages.
+typed_as_said() {
+    local line noted
+    line=$(tail -n 1 <<<"$output")
+    line=${line#    }
+    if [ "${1:-}" = sudo ] && [[ $line != "sudo "* ]]; then
+        echo "${case##*/}: '$line' is not typed after sudo"
+        failed=1
+    fi
+    if grep -qF build-essential <<<"$line"; then
+        echo "${case##*/}: '$line' names the packages"
+        failed=1
+    fi
+    : >"$case/calls"
+    stub sudo 'AS_ROOT=yes exec "$@"'
+    stub apt-get "[ -n \"\${AS_ROOT:-}\" ] || echo \"apt-get not as root\" >>\"$case/calls\""
+    for tool in sh cat; do ln -sf "$(command -v $tool)" "$case/bin/"; done
+    (cd "$work" && AS_ROOT=$([ "${1:-}" = sudo ] || echo yes) PATH="$case/bin" bash -c "$line")
+    noted=$(tr '\n' ' ' <"$case/root/build/installed-packages.txt")
+    called "apt-get update"
+    called "apt-get install --no-install-recommends --no-remove ${noted% }"
+    not_called "not as root"
+}
 
 new_case without-sudo
 stub apt-get
 stub id 'echo 1000'
 dpkg_stub
-play_expecting "Installing: " "libjack-jackd2-dev" "there is no sudo: have root run '$install_command" \
-    "then run ./play again"
+play_expecting "Installing: " "libjack-jackd2-dev" "there is no sudo. Have root run this" \
+    "then run ./play again:" "build/installed-packages.txt"
 not_called apt-get
 noted_as_said
+typed_as_said
 
-new_case not-in-sudoers
+# In a folder whose name a shell would split.
+new_case "not in sudoers, in the child's folder"
 stub apt-get
 stub id 'echo 1000'
 stub sudo 'echo "child is not in the sudoers file."; exit 1'
 dpkg_stub
 for attempt in first second; do
-    play_expecting "not in the sudoers file" "Installing failed, as said above: have an administrator" \
-        "run '$install_command" "libjack-jackd2-dev" "then run ./play again"
+    play_expecting "not in the sudoers file" "Installing failed, as said above." \
+        "Have an administrator run this" "libjack-jackd2-dev" "then run ./play again:" \
+        "build/installed-packages.txt"
 done
 not_called "cmake --"
 noted_as_said
+typed_as_said sudo
 
 # A machine with the older JACK keeps it.
 new_case with-jack1
 stub apt-get
 stub id 'echo 1000'
 dpkg_stub
-INSTALLED=libjack0 play_expecting " libjack-dev"
+INSTALLED=libjack0 play_expecting " libjack-dev" "build/installed-packages.txt"
 ! grep -q jackd2 <<<"$output" || { echo "with-jack1: JACK2 was named"; failed=1; }
 
 # Where everything is installed but npm cannot fetch, as on a fresh clone without the network.
