@@ -57,7 +57,8 @@ TEST(SettingsFile, LinesAreReadAsAPersonMeansThem) {
              "SoundOn=0\r\nLoadFrittime=1\r\nend\r\n",
              "\nSoundOn=0\n\n\nLoadFrittime=1\n\nend\n",
              "SoundOn=0\nLoadFrittime=1\n",
-             "SoundOn=0\nLoadFrittime=1",
+             "SoundOn=0\nLoadFrittime=1\nend",
+             "SoundOn=0\nLoadFrittime=1\nend\n\n \r\n",
              " SoundOn = 0\t\n\tLoadFrittime=1 \nend\n",
              "\xEF\xBB\xBFSoundOn=0\nLoadFrittime=1\nend\n",
          }) {
@@ -80,8 +81,13 @@ TEST(SettingsFile, ADamagedOneKeepsItsWholeLinesIsSaidAndIsKeptBesideTheNewOne) 
         {"LoadFrittime=1\nSoundOn=1x\n", "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
         {"LoadFrittime=1\nSoundOn=99999999999\nend\n",
          "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
-        // Cut short as it was copied.
+        // Cut short as it was copied, in a line or in its last number, which was 12.
         {"SoundOn=0\nposition=7\nLoadFri", "Load_Fenwibble_SC=0\nSoundOn=0\nposition=7\nend\n"},
+        {"LoadFrittime=1\nSoundOn=0\nposition_Number=1",
+         "LoadFrittime=1\nLoad_Fenwibble_SC=0\nSoundOn=0\nend\n"},
+        // What follows the last line is no part of the file.
+        {"LoadFrittime=1\nSoundOn=0\nend\nMyKey=7\n",
+         "LoadFrittime=1\nLoad_Fenwibble_SC=0\nSoundOn=0\nend\n"},
         {"\x01\xff=3\n=4\nSoundOn=0\n", "Load_Fenwibble_SC=0\nSoundOn=0\nend\n"},
     };
     for (const auto& [text, written] : damaged) {
@@ -148,6 +154,58 @@ TEST(SettingsFile, OneThatCannotBeReadIsLeftAsItIsAndSaysWhy) {
     EXPECT_EQ(fs::file_size(large), lines.size());
     fs::permissions(unreadable, fs::perms::owner_read);
     EXPECT_EQ(readFile(unreadable), "SoundOn=0\nend\n");
+}
+
+// Presses the alphabet book's sound button three times while the trouble lasts, and twice once it
+// is over; gives what was said.
+std::string toggleSoundInTrouble(const fs::path& data,
+                                 const std::function<std::shared_ptr<void>()>& trouble) {
+    Game game{SceneManager::OnLearn_Part1, {.data = data}};
+    const fs::path file = data / "settings.txt";
+    const auto toggle = [&game](int times) {
+        for (int press = 0; press < times; ++press) {
+            game.tap("Menu_Button_settings_sound*.png");
+            game.wait(0.5);
+        }
+    };
+    // Past the page's opening, during which touch is off.
+    game.wait(3);
+    const std::string before = readFile(file);
+    EXPECT_THAT(before, HasSubstr("SoundOn=1\n"));
+    game.forgetEvents();
+    testing::internal::CaptureStderr();
+    {
+        const std::shared_ptr<void> troubled = trouble();
+        const std::vector<std::string> names = namesIn(data);
+        toggle(3);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(namesIn(data), names) << "something was left half-written";
+    }
+    // The child hears it all the same.
+    EXPECT_THAT(game.takeMusic(), ElementsAre("pause", "play MainSound.mp3 loop", "pause"));
+    toggle(2);
+    EXPECT_FALSE(Settings(file).getBool("SoundOn"));
+    return testing::internal::GetCapturedStderr();
+}
+
+std::string notKept(const fs::path& data, const std::string& why) {
+    return "tamblo: the settings could not be kept in '" + (data / "settings.txt").string() +
+           "' (" + why + "), so they last for this run only, and the file keeps what it held\n";
+}
+
+TEST(SettingsFile, AWriteThatFailsIsSaidOnceAndTheFileKeepsWhatItHeld) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(toggleSoundInTrouble(folder.path(),
+                                   [&] { return std::make_shared<ReadOnlyFolder>(folder.path()); }),
+              notKept(folder.path(), "Permission denied"));
+
+    if (!SmallDisk::canBeMade()) GTEST_SKIP() << "only root can mount the small disk that fills up";
+    const TemporaryFolder onDisk;
+    const SmallDisk disk(onDisk.path());
+    ASSERT_TRUE(disk.isMounted());
+    EXPECT_EQ(toggleSoundInTrouble(onDisk.path(),
+                                   [&] { return std::make_shared<FilledDisk>(onDisk.path()); }),
+              notKept(onDisk.path(), "the disk is full"));
 }
 
 TEST(SettingsFile, ValuesLastForTheRunWhereNothingCanBeWritten) {
