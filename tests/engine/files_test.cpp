@@ -1,3 +1,4 @@
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -355,6 +356,24 @@ TEST(NumberedFiles, AFullFolderIsReadOnceAndNotTriedNameByName) {
     EXPECT_EQ(readFile(folder.path() / "Tamblo-2002.png"), "newer");
 }
 
+// A person may give a file any number: after it, each save takes the next in one step. One after
+// which no number could follow is not counted.
+TEST(NumberedFiles, AfterAPlantedHighNumberEachSaveTakesTheNextInOneStep) {
+    const TemporaryFolder folder;
+    for (const char* planted : {"Tamblo-2147483647.png", "Tamblo-9223372036854775807.png",
+                                "Tamblo-99999999999999999999.png"})
+        replaceFile(folder.path() / planted, "planted");
+    int steps = 0;
+    watchNaming([&](NamingStep, const std::string&) { ++steps; });
+    for (const char* next :
+         {"Tamblo-2147483648.png", "Tamblo-2147483649.png", "Tamblo-2147483650.png"}) {
+        steps = 0;
+        EXPECT_EQ(addPicture(folder.path(), "new"), folder.path() / next);
+        EXPECT_EQ(steps, 1) << next;
+    }
+    watchNaming(nullptr);
+}
+
 // Saves the bytes in a process of its own on a share without links, which is killed just before
 // that step of naming the file, and gives the names in the folder then.
 std::vector<std::string> saveKilledAt(NamingStep death, const fs::path& folder,
@@ -397,6 +416,29 @@ TEST(NumberedFiles, AClaimThatASaveLeftEmptyIsFilledAtTheNextStartOrTakenAway) {
     EmptyStage starting({.data = data.path()});
     EXPECT_THAT(namesIn(pictures), ElementsAre("Tamblo-1.png", "Tamblo-2.png"));
     EXPECT_EQ(readFile(pictures / "Tamblo-2.png"), picture);
+}
+
+// A save killed as it came to fill its claim left the claim empty and the whole picture beside it.
+// While another copy holds either, as its clean-up does for a moment, this one takes neither away,
+// and the next fills the claim.
+TEST(NumberedFiles, APictureWaitingForAClaimThatAnotherHoldsIsKept) {
+    const std::string waiting = ".tamblo-77-0badc0de.Tamblo-2.png.tmp";
+    for (const std::string& held : {std::string("Tamblo-2.png"), waiting}) {
+        const TemporaryFolder folder;
+        replaceFile(folder.path() / "Tamblo-1.png", "first");
+        replaceFile(folder.path() / "Tamblo-2.png", "");
+        replaceFile(folder.path() / waiting, "second");
+        const int holding = open((folder.path() / held).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(holding, LOCK_EX), 0);
+        clearLeftovers(picturesIn(folder.path()));
+        close(holding);
+        EXPECT_THAT(namesIn(folder.path()), ElementsAre(waiting, "Tamblo-1.png", "Tamblo-2.png"))
+            << held;
+
+        clearLeftovers(picturesIn(folder.path()));
+        EXPECT_THAT(namesIn(folder.path()), ElementsAre("Tamblo-1.png", "Tamblo-2.png")) << held;
+        EXPECT_EQ(readFile(folder.path() / "Tamblo-2.png"), "second") << held;
+    }
 }
 
 // Three copies of the game keep pictures in one folder at once, while others start and clear up.
