@@ -13,7 +13,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,8 @@ constexpr int kLinksToFollow = 40;
 constexpr int kTemporaryNamesToTry = 100;
 // Far more than the copies of the game that might take numbers at the same moment.
 constexpr int kNumbersToTry = 10'000;
+// A name of a higher number leaves no numbers to try after it, and is not counted.
+constexpr std::int64_t kHighestNumber = std::numeric_limits<std::int64_t>::max() - kNumbersToTry;
 // Even a clean-up that takes each new folder at once lets one be made in a few goes.
 constexpr int kFoldersToMake = 10;
 
@@ -209,16 +213,18 @@ std::optional<OwnName> ownNameOf(std::string_view name) {
     return OwnName{OwnName::Kind::Filling, std::string(claimed)};
 }
 
-// The number in such a name, if it is one of them.
+// The number in such a name, if it is one of them. Numbers are read as far as a name can take
+// them, so that after any that a person may have given a file, the next is found in one step.
 std::optional<std::int64_t> numberIn(std::string_view name, std::string_view stem,
                                      std::string_view extension) {
     if (!name.starts_with(stem) || !name.ends_with(extension)) return std::nullopt;
     const std::string_view digits = name.substr(
         stem.size(), name.size() - std::min(name.size(), stem.size() + extension.size()));
-    std::int32_t number = 0;
+    std::int64_t number = 0;
     const char* end = digits.data() + digits.size();
-    if (digits.empty() || !isdigit(static_cast<unsigned char>(digits.front())) ||
-        std::from_chars(digits.data(), end, number).ptr != end || number < 1)
+    if (digits.empty() || !isdigit(static_cast<unsigned char>(digits.front()))) return std::nullopt;
+    const auto parsed = std::from_chars(digits.data(), end, number);
+    if (parsed.ec != std::errc() || parsed.ptr != end || number < 1 || number > kHighestNumber)
         return std::nullopt;
     return number;
 }
@@ -394,28 +400,43 @@ std::int64_t highestNumber(int folder, const NumberedNames& names) {
 }
 
 // The open file, if it is a regular file or a folder, and no living run holds it: this one then
-// does. Nothing is opened that might hold the game up.
-Handle openIfOver(int folder, const std::string& name, struct stat& standing) {
+// does. Nothing is opened that might hold the game up. Where it is there and another may hold it,
+// `isHeld` says so.
+Handle openIfOver(int folder, const std::string& name, struct stat& standing, bool& isHeld) {
+    isHeld = false;
     if (fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0 ||
         !(S_ISREG(standing.st_mode) || S_ISDIR(standing.st_mode)))
         return {};
     Handle handle(
         openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!handle || !isOver(handle.get()) || !isStill(folder, name.c_str(), handle.get()) ||
+    if (!handle) return {};
+    isHeld = !isOver(handle.get());
+    if (isHeld || !isStill(folder, name.c_str(), handle.get()) ||
         fstat(handle.get(), &standing) != 0)
         return {};
     return handle;
 }
 
+Handle openIfOver(int folder, const std::string& name, struct stat& standing) {
+    bool isHeld = false;
+    return openIfOver(folder, name, standing, isHeld);
+}
+
+// What became of a file that waits to fill the name that its run had claimed.
+enum class Filling { Filled, Waiting, Unclaimed };
+
 // A run that ended between claiming a name and filling it left the claim empty, and the whole file
-// beside it under a name that says so. Gives whether the claim is filled now.
-bool fillClaim(int folder, const std::string& filling, const std::string& claimed) {
+// beside it under a name that says so. Where another holds the claim, such as the clean-up of
+// another copy of the game that is just then looking at it, the file waits for the next clean-up.
+Filling fillClaim(int folder, const std::string& filling, const std::string& claimed) {
     struct stat standing {};
-    const Handle claim = openIfOver(folder, claimed, standing);
-    if (!claim || !S_ISREG(standing.st_mode) || standing.st_size != 0) return false;
-    if (renameat(folder, filling.c_str(), folder, claimed.c_str()) != 0) return false;
+    bool isHeld = false;
+    const Handle claim = openIfOver(folder, claimed, standing, isHeld);
+    if (isHeld) return Filling::Waiting;
+    if (!claim || !S_ISREG(standing.st_mode) || standing.st_size != 0) return Filling::Unclaimed;
+    if (renameat(folder, filling.c_str(), folder, claimed.c_str()) != 0) return Filling::Waiting;
     syncFolder(folder);
-    return true;
+    return Filling::Filled;
 }
 
 void clearIfOver(const fs::path& path, int folder, const std::string& name, const OwnName& own) {
@@ -429,7 +450,9 @@ void clearIfOver(const fs::path& path, int folder, const std::string& name, cons
     const Handle handle = openIfOver(folder, name, standing);
     const bool isRunFolder = own.kind == OwnName::Kind::RunFolder;
     if (!handle || S_ISDIR(standing.st_mode) != isRunFolder) return;
-    if (own.kind == OwnName::Kind::Filling && fillClaim(folder, name, own.claimed)) return;
+    if (own.kind == OwnName::Kind::Filling &&
+        fillClaim(folder, name, own.claimed) != Filling::Unclaimed)
+        return;
     std::error_code ignored;
     if (isRunFolder)
         fs::remove_all(path / name, ignored);
@@ -506,12 +529,12 @@ fs::path addNumberedFile(const NumberedNames& names, std::string_view bytes,
     if (!temporary) return {};
     // The next picture sorts after every earlier one, and the folder is read only once however
     // many there are.
-    std::int64_t number = highestNumber(folder.get(), names) + 1;
+    const std::int64_t highest = highestNumber(folder.get(), names);
     Naming naming = Naming::RenamingIfFree;
     int why = EEXIST;
-    for (int tries = 0; tries < kNumbersToTry && why == EEXIST; ++tries, ++number) {
+    for (int tries = 1; tries <= kNumbersToTry && why == EEXIST; ++tries) {
         const std::string name =
-            names.stem.filename().string() + std::to_string(number) + names.extension;
+            names.stem.filename().string() + std::to_string(highest + tries) + names.extension;
         // Naming the file and filling it are one step, so nothing is overwritten, not even a
         // picture that another copy of the game keeps at the same moment.
         why = nameIfFree(folder.get(), temporary, name, naming);
@@ -579,8 +602,17 @@ void clearLeftovers(const NumberedNames& names) {
     const Handle handle = openFolder(folder, error);
     if (!handle) return;
     const std::string stem = names.stem.filename();
-    for (const std::string& name : namesIn(handle.get())) {
-        if (!numberIn(name, stem, names.extension)) continue;
+    const std::vector<std::string> present = namesIn(handle.get());
+    // A claim that a file still waits to fill, as while the clean-up of another copy of the game
+    // holds that file, is left to it.
+    std::set<std::string> awaited;
+    for (const std::string& name : present) {
+        if (const std::optional<OwnName> own = ownNameOf(name);
+            own && own->kind == OwnName::Kind::Filling)
+            awaited.insert(own->claimed);
+    }
+    for (const std::string& name : present) {
+        if (!numberIn(name, stem, names.extension) || awaited.contains(name)) continue;
         struct stat standing {};
         const Handle claim = openIfOver(handle.get(), name, standing);
         if (claim && S_ISREG(standing.st_mode) && standing.st_size == 0)

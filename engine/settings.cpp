@@ -49,19 +49,32 @@ std::optional<std::pair<std::string, int>> entryOf(std::string_view line) {
 
 struct Reading {
     std::map<std::string, int> values;
-    // Whether a line was neither "key=value", blank nor the last line.
+    // Whether a line was neither "key=value", blank nor the last line, or came after the last line.
     bool isDamaged = false;
 };
 
-// A file that was cut short, or has a damaged line, still holds the child's other choices.
+// A file that was cut short, or has a damaged line, still holds the child's other choices. The
+// game ends every file with its last line and a line break, so a line without its break, where the
+// last line has not come, was cut: "position_Number=1" may have been "position_Number=12". What
+// follows the last line is no part of the file, and is kept only in the copy of it.
 Reading parse(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     Reading reading;
+    bool isOver = false;
     while (!text.empty()) {
+        const bool hasBreak = text.find('\n') != std::string_view::npos;
         const std::string_view line = trimmed(takeLine(text));
-        if (line == kLastLine) break;
         if (line.empty()) continue;
-        if (auto entry = entryOf(line))
+        if (isOver) {
+            reading.isDamaged = true;
+            break;
+        }
+        if (line == kLastLine) {
+            isOver = true;
+            continue;
+        }
+        auto entry = hasBreak ? entryOf(line) : std::nullopt;
+        if (entry)
             reading.values[std::move(entry->first)] = entry->second;
         else
             reading.isDamaged = true;
@@ -99,7 +112,16 @@ void Settings::flush() {
     if (leftAlone_) return;
     std::string text;
     for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
-    replaceFile(file_, text + std::string(kLastLine) + "\n");
+    std::error_code error;
+    if (replaceFile(file_, text + std::string(kLastLine) + "\n", error)) {
+        isFailureSaid_ = false;
+        return;
+    }
+    // Said as it begins, and not again at each change that follows, such as every press of a sound
+    // button on a full disk.
+    if (std::exchange(isFailureSaid_, true)) return;
+    warn("the settings could not be kept in '" + file_.string() + "' (" + describe(error) +
+         "), so they last for this run only, and the file keeps what it held");
 }
 
 void Settings::keepDamaged() {

@@ -93,6 +93,7 @@ void Desktop::warnOfWhatIsNotKept() {
     };
     if (const auto why = whyUnwritable(kept_.data)) {
         warnOf("settings and coloured pictures", kept_.data, *why);
+        director_.settings().sayNothingOfFailedWrites();
         return;
     }
     if (const Settings& settings = director_.settings(); settings.isLeftAlone()) {

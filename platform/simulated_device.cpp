@@ -75,7 +75,7 @@ SimulatedDevice::SimulatedDevice(const DeviceOptions& options, std::uint32_t see
                                  Listener listener)
     : listener_(std::move(listener)),
       assets_(std::make_unique<AssetFolder>(
-          options.assets, options.data.empty() ? freshData_.path() : options.data,
+          options.assets, options.data.empty() ? freshData_.emplace().path() : options.data,
           [this](const std::string& file) { report("missing", file); })),
       graphics_(
           std::make_unique<SdlGraphics>(*assets_, options.size, SdlGraphics::View::Offscreen)),

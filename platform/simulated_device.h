@@ -2,6 +2,8 @@
 // fast as it can, draws only when asked, and reports all that could be heard.
 #pragma once
 
+#include <optional>
+
 #include "engine/director.h"
 #include "platform/command_line.h"
 #include "platform/host_stand_in.h"
@@ -64,7 +66,9 @@ private:
     Listener listener_;
     double time_ = 0;
     std::string sceneName_;
-    TemporaryFolder freshData_;
+    // Made only for a fresh install, so that a run given its data folder leaves nothing behind,
+    // even when it is killed, and needs no temporary folder.
+    std::optional<TemporaryFolder> freshData_;
     std::unique_ptr<AssetFolder> assets_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Audio> audio_;

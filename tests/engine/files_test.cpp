@@ -1,3 +1,4 @@
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -57,7 +58,8 @@ TEST(SettingsFile, LinesAreReadAsAPersonMeansThem) {
              "SoundOn=0\r\nLoadFrittime=1\r\nend\r\n",
              "\nSoundOn=0\n\n\nLoadFrittime=1\n\nend\n",
              "SoundOn=0\nLoadFrittime=1\n",
-             "SoundOn=0\nLoadFrittime=1",
+             "SoundOn=0\nLoadFrittime=1\nend",
+             "SoundOn=0\nLoadFrittime=1\nend\n\n \r\n",
              " SoundOn = 0\t\n\tLoadFrittime=1 \nend\n",
              "\xEF\xBB\xBFSoundOn=0\nLoadFrittime=1\nend\n",
          }) {
@@ -80,8 +82,13 @@ TEST(SettingsFile, ADamagedOneKeepsItsWholeLinesIsSaidAndIsKeptBesideTheNewOne) 
         {"LoadFrittime=1\nSoundOn=1x\n", "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
         {"LoadFrittime=1\nSoundOn=99999999999\nend\n",
          "LoadFrittime=1\nLoad_Fenwibble_SC=0\nend\n"},
-        // Cut short as it was copied.
+        // Cut short as it was copied, in a line or in its last number, which was 12.
         {"SoundOn=0\nposition=7\nLoadFri", "Load_Fenwibble_SC=0\nSoundOn=0\nposition=7\nend\n"},
+        {"LoadFrittime=1\nSoundOn=0\nposition_Number=1",
+         "LoadFrittime=1\nLoad_Fenwibble_SC=0\nSoundOn=0\nend\n"},
+        // What follows the last line is no part of the file.
+        {"LoadFrittime=1\nSoundOn=0\nend\nMyKey=7\n",
+         "LoadFrittime=1\nLoad_Fenwibble_SC=0\nSoundOn=0\nend\n"},
         {"\x01\xff=3\n=4\nSoundOn=0\n", "Load_Fenwibble_SC=0\nSoundOn=0\nend\n"},
     };
     for (const auto& [text, written] : damaged) {
@@ -148,6 +155,58 @@ TEST(SettingsFile, OneThatCannotBeReadIsLeftAsItIsAndSaysWhy) {
     EXPECT_EQ(fs::file_size(large), lines.size());
     fs::permissions(unreadable, fs::perms::owner_read);
     EXPECT_EQ(readFile(unreadable), "SoundOn=0\nend\n");
+}
+
+// Presses the alphabet book's sound button three times while the trouble lasts, and twice once it
+// is over; gives what was said.
+std::string toggleSoundInTrouble(const fs::path& data,
+                                 const std::function<std::shared_ptr<void>()>& trouble) {
+    Game game{SceneManager::OnLearn_Part1, {.data = data}};
+    const fs::path file = data / "settings.txt";
+    const auto toggle = [&game](int times) {
+        for (int press = 0; press < times; ++press) {
+            game.tap("Menu_Button_settings_sound*.png");
+            game.wait(0.5);
+        }
+    };
+    // Past the page's opening, during which touch is off.
+    game.wait(3);
+    const std::string before = readFile(file);
+    EXPECT_THAT(before, HasSubstr("SoundOn=1\n"));
+    game.forgetEvents();
+    testing::internal::CaptureStderr();
+    {
+        const std::shared_ptr<void> troubled = trouble();
+        const std::vector<std::string> names = namesIn(data);
+        toggle(3);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(namesIn(data), names) << "something was left half-written";
+    }
+    // The child hears it all the same.
+    EXPECT_THAT(game.takeMusic(), ElementsAre("pause", "play MainSound.mp3 loop", "pause"));
+    toggle(2);
+    EXPECT_FALSE(Settings(file).getBool("SoundOn"));
+    return testing::internal::GetCapturedStderr();
+}
+
+std::string notKept(const fs::path& data, const std::string& why) {
+    return "tamblo: the settings could not be kept in '" + (data / "settings.txt").string() +
+           "' (" + why + "), so they last for this run only, and the file keeps what it held\n";
+}
+
+TEST(SettingsFile, AWriteThatFailsIsSaidOnceAndTheFileKeepsWhatItHeld) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(toggleSoundInTrouble(folder.path(),
+                                   [&] { return std::make_shared<ReadOnlyFolder>(folder.path()); }),
+              notKept(folder.path(), "Permission denied"));
+
+    if (!SmallDisk::canBeMade()) GTEST_SKIP() << "only root can mount the small disk that fills up";
+    const TemporaryFolder onDisk;
+    const SmallDisk disk(onDisk.path());
+    ASSERT_TRUE(disk.isMounted());
+    EXPECT_EQ(toggleSoundInTrouble(onDisk.path(),
+                                   [&] { return std::make_shared<FilledDisk>(onDisk.path()); }),
+              notKept(onDisk.path(), "the disk is full"));
 }
 
 TEST(SettingsFile, ValuesLastForTheRunWhereNothingCanBeWritten) {
@@ -297,6 +356,24 @@ TEST(NumberedFiles, AFullFolderIsReadOnceAndNotTriedNameByName) {
     EXPECT_EQ(readFile(folder.path() / "Tamblo-2002.png"), "newer");
 }
 
+// A person may give a file any number: after it, each save takes the next in one step. One after
+// which no number could follow is not counted.
+TEST(NumberedFiles, AfterAPlantedHighNumberEachSaveTakesTheNextInOneStep) {
+    const TemporaryFolder folder;
+    for (const char* planted : {"Tamblo-2147483647.png", "Tamblo-9223372036854775807.png",
+                                "Tamblo-99999999999999999999.png"})
+        replaceFile(folder.path() / planted, "planted");
+    int steps = 0;
+    watchNaming([&](NamingStep, const std::string&) { ++steps; });
+    for (const char* next :
+         {"Tamblo-2147483648.png", "Tamblo-2147483649.png", "Tamblo-2147483650.png"}) {
+        steps = 0;
+        EXPECT_EQ(addPicture(folder.path(), "new"), folder.path() / next);
+        EXPECT_EQ(steps, 1) << next;
+    }
+    watchNaming(nullptr);
+}
+
 // Saves the bytes in a process of its own on a share without links, which is killed just before
 // that step of naming the file, and gives the names in the folder then.
 std::vector<std::string> saveKilledAt(NamingStep death, const fs::path& folder,
@@ -339,6 +416,29 @@ TEST(NumberedFiles, AClaimThatASaveLeftEmptyIsFilledAtTheNextStartOrTakenAway) {
     EmptyStage starting({.data = data.path()});
     EXPECT_THAT(namesIn(pictures), ElementsAre("Tamblo-1.png", "Tamblo-2.png"));
     EXPECT_EQ(readFile(pictures / "Tamblo-2.png"), picture);
+}
+
+// A save killed as it came to fill its claim left the claim empty and the whole picture beside it.
+// While another copy holds either, as its clean-up does for a moment, this one takes neither away,
+// and the next fills the claim.
+TEST(NumberedFiles, APictureWaitingForAClaimThatAnotherHoldsIsKept) {
+    const std::string waiting = ".tamblo-77-0badc0de.Tamblo-2.png.tmp";
+    for (const std::string& held : {std::string("Tamblo-2.png"), waiting}) {
+        const TemporaryFolder folder;
+        replaceFile(folder.path() / "Tamblo-1.png", "first");
+        replaceFile(folder.path() / "Tamblo-2.png", "");
+        replaceFile(folder.path() / waiting, "second");
+        const int holding = open((folder.path() / held).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(holding, LOCK_EX), 0);
+        clearLeftovers(picturesIn(folder.path()));
+        close(holding);
+        EXPECT_THAT(namesIn(folder.path()), ElementsAre(waiting, "Tamblo-1.png", "Tamblo-2.png"))
+            << held;
+
+        clearLeftovers(picturesIn(folder.path()));
+        EXPECT_THAT(namesIn(folder.path()), ElementsAre("Tamblo-1.png", "Tamblo-2.png")) << held;
+        EXPECT_EQ(readFile(folder.path() / "Tamblo-2.png"), "second") << held;
+    }
 }
 
 // Three copies of the game keep pictures in one folder at once, while others start and clear up.

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -40,6 +41,23 @@ public:
 private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct before_[2]{};
+};
+
+// A folder that this thread cannot write in, for as long as it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(
+            folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { std::filesystem::permissions(folder_, std::filesystem::perms::owner_all); }
+
+private:
+    std::filesystem::path folder_;
+    ObeyingPermissions obeying_;
 };
 
 // While it lives, no file of this process can grow beyond a few bytes, as if the disk were full.
@@ -87,6 +105,26 @@ public:
 private:
     std::filesystem::path folder_;
     bool mounted_ = false;
+};
+
+// Fills the disk that holds the folder, such as a small one, with a file for as long as it lives.
+class FilledDisk {
+public:
+    explicit FilledDisk(const std::filesystem::path& folder) : filler_(folder / "filler") {
+        const std::string block(4096, 'f');
+        std::ofstream filler(filler_, std::ios::binary);
+        for (int blocks = 0; blocks < kMostBlocks && filler.write(block.data(), block.size());
+             ++blocks)
+            filler.flush();
+    }
+    FilledDisk(const FilledDisk&) = delete;
+    FilledDisk& operator=(const FilledDisk&) = delete;
+    ~FilledDisk() { std::filesystem::remove(filler_); }
+
+private:
+    // Far more than a small disk holds.
+    static constexpr int kMostBlocks = 1024;
+    std::filesystem::path filler_;
 };
 
 #if defined(__x86_64__)

@@ -1,14 +1,18 @@
 #include "tools/replay.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "tests/support/game.h"
+#include "tests/support/shell.h"
 
 namespace tamblo {
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -59,6 +63,32 @@ TEST(Replay, ItLeavesTheUsersFoldersAsItFoundThem) {
     outputOf("wait 1\nshot " + picture.string());
     EXPECT_TRUE(std::filesystem::is_regular_file(picture));
     EXPECT_EQ(contents(), before);
+}
+
+// A run that is given its data folder needs no temporary one, and leaves none behind even when it
+// is killed.
+TEST(Replay, GivenItsDataItNeedsNoTemporaryFolder) {
+    const TemporaryFolder folder;
+    const fs::path temporary = folder.path() / "tmp", data = folder.path() / "data";
+    fs::create_directories(temporary);
+    const std::string replaying =
+        "'" TAMBLO_REPLAY "' --assets '" TAMBLO_ASSET_FOLDER "' --data '" + data.string() + "' ";
+    const std::string script = (folder.path() / "script").string();
+    const std::string output = (folder.path() / "output").string();
+    // The script is a pipe that is never closed, so that the run is killed in the middle of it.
+    const Finished killed =
+        runInShell("mkfifo '" + script + "' && { TMPDIR='" + temporary.string() + "' " + replaying +
+                   "'" + script + "' >'" + output + "' & replaying=$!; exec 3>'" + script +
+                   "'; for wait in $(seq 300); do grep -q ' scene ' '" + output +
+                   "' && break; sleep 0.1; done; kill -KILL $replaying; wait $replaying; }");
+    EXPECT_EQ(killed.status, 128 + SIGKILL) << killed.output;
+    EXPECT_THAT(readFile(output), HasSubstr(" scene LevelScreenScrollView\n"));
+    EXPECT_THAT(namesIn(temporary), IsEmpty());
+
+    const Finished missing = runInShell("echo 'wait 1' | TMPDIR='" +
+                                        (folder.path() / "missing").string() + "' " + replaying);
+    EXPECT_EQ(missing.status, 0) << missing.output;
+    EXPECT_THAT(missing.output, HasSubstr(" scene LevelScreenScrollView\n"));
 }
 
 }  // namespace

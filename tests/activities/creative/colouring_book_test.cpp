@@ -235,22 +235,6 @@ TEST(ColouringBook, ASaveThatBreaksOffLeavesTheEarlierPictureWhole) {
     EXPECT_EQ(Image(readFile(savedPicture(game))).at(kSpot), kPaper);
 }
 
-// A folder that this thread cannot write in, for as long as it lives.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder) {
-        fs::create_directories(folder);
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_all); }
-
-private:
-    fs::path folder_;
-    ObeyingPermissions obeying_;
-};
-
 // What goes wrong in the game's folders while it lives.
 using Trouble = std::function<std::shared_ptr<void>(const Game& game)>;
 
