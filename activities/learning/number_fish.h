@@ -12,7 +12,8 @@ public:
     static constexpr int kKinds = 7;
     static constexpr float kScale = 0.9f;
 
-    // The fish with index 0 is number 1.
+    // The fish with index 0 is number 1. The number is a child of the fish, drawn just after it,
+    // like a sticker on its side: a fish that swims in front covers both.
     explicit NumberFish(int index);
     static std::shared_ptr<NumberFish> create(int index) {
         return std::make_shared<NumberFish>(index);
