@@ -97,7 +97,6 @@ void Hungry_Cat::catchAskedFish(Vec2 finger) {
     // It stays where it was caught, unseen, and so remembers the height for its successor.
     allFish[askedIndex]->stopAllActions();
     allFish[askedIndex]->setVisible(false);
-    allFish[askedIndex]->setZOrder(0);
     setTouchEnabled(false);
     rod->hang(askedIndex);
 
