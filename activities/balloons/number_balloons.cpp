@@ -42,6 +42,7 @@ void Tapping_Number::setUp() {
     poppedNumbers = addChild(Label::create("", {"ArialRoundedMTStd-ExtraBold.otf", 60}, kBlue),
                              inWindow({1000, 450}));
     poppedNumbers->setAnchor({1, 0.5f});
+    poppedNumbers->setScale(scaleMin);
     poppedNumbers->setEdge(kWhite, kRim);
     addBackButton();
 
@@ -69,8 +70,9 @@ Spin Tapping_Number::spinOf(int number) const {
 void Tapping_Number::showPopped(int number) {
     std::string shown = poppedNumbers->text() + numbered(" %d", number);
     poppedNumbers->setText(shown);
-    // The oldest numbers make way whole, rather than being cut off by the edge of the screen.
-    const float room = (1000 - kFarthestLeft) * scaleX - kRim;
+    // The oldest numbers make way whole, rather than being cut off by the edge of the screen. The
+    // room is in the row's own units, which grow with the layout.
+    const float room = (1000 - kFarthestLeft) * scaleX / scaleMin - kRim;
     for (std::size_t next; poppedNumbers->contentSize().width > room &&
                            (next = shown.find(' ', 1)) != std::string::npos;) {
         shown.erase(0, next);

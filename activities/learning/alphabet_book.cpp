@@ -13,6 +13,10 @@ constexpr int kApplePage = 1;
 constexpr float kLockSeconds = 3;
 constexpr float kSoundButtonScale = 0.9f;
 constexpr Vec2 kPicturePlace{825, 445};
+// A little more than half the arrow's width from either edge, so that the whole arrow, tip and
+// rim, is in the window at any shape: across, the window grows at least as much as the arrow.
+constexpr Vec2 kNextArrowPlace{1070, 320};
+constexpr Vec2 kPreviousArrowPlace{kDesignSize.width - kNextArrowPlace.x, kNextArrowPlace.y};
 
 std::string letterOf(int page, char first = 'A') {
     return {static_cast<char>(first + page - kFirstAlphabetPage)};
@@ -44,9 +48,9 @@ void Learn_Part1::setUp() {
     forLabel = addWords("For", 90, {550, 340}, {39, 40, 88});
     wordLabel = addWords("", 110, {805, 200}, {4, 94, 190});
 
-    nextButton = placeSprite("BT.png", {1086, 320});
+    nextButton = placeSprite("BT.png", kNextArrowPlace);
     nextLabel = addArrowLetter(*nextButton, {63, 80});
-    previousButton = placeSprite("BT.png", {50, 320});
+    previousButton = placeSprite("BT.png", kPreviousArrowPlace);
     previousButton->setFlippedX(true);
     previousLabel = addArrowLetter(*previousButton, {60, 80});
 

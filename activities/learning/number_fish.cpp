@@ -50,24 +50,12 @@ constexpr Ends kEntrances{-200, 1350};
 
 }  // namespace
 
-NumberFish::NumberFish(int index, Node* numbers)
+NumberFish::NumberFish(int index)
     : Sprite(numbered("Hungry_Cat_Fish_%d.png", index % kKinds + 1)),
       kind(index % kKinds),
-      numberLabel(
-          (numbers ? *numbers : static_cast<Node&>(*this))
-              .addChild(Label::create(std::to_string(index + 1), {"ARLRDBD_0.TTF", 40}, kBlack))),
-      carriesOwnNumber(numbers == nullptr),
-      patch(kLooks[kind].labelAtFirst) {
+      numberLabel(addChild(Label::create(std::to_string(index + 1), {"ARLRDBD_0.TTF", 40}, kBlack),
+                           kLooks[kind].labelAtFirst)) {
     setScale(kScale);
-    carryNumber();
-}
-
-void NumberFish::carryNumber() {
-    if (carriesOwnNumber) return numberLabel->setPosition(patch);
-    numberLabel->setPosition(toParent().apply(patch));
-    numberLabel->setScale(scale().x, scale().y);
-    numberLabel->setRotation(rotation());
-    numberLabel->setVisible(isVisible());
 }
 
 void NumberFish::startInPond() {
@@ -102,8 +90,7 @@ Action NumberFish::leg(Vec2 turn, float seconds, bool rightwards) {
 }
 
 void NumberFish::placeNumber(bool flipped) {
-    patch = flipped ? kLooks[kind].labelFlipped : kLooks[kind].label;
-    carryNumber();
+    numberLabel->setPosition(flipped ? kLooks[kind].labelFlipped : kLooks[kind].label);
 }
 
 }  // namespace tamblo

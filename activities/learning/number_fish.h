@@ -12,16 +12,14 @@ public:
     static constexpr int kKinds = 7;
     static constexpr float kScale = 0.9f;
 
-    // The fish with index 0 is number 1. Its number is its own child, or else lies on `numbers`,
-    // a layer above all the fish of the pond, so that no fish that swims past can hide it.
-    explicit NumberFish(int index, Node* numbers = nullptr);
-    static std::shared_ptr<NumberFish> create(int index, Node* numbers = nullptr) {
-        return std::make_shared<NumberFish>(index, numbers);
+    // The fish with index 0 is number 1. The number is a child of the fish, drawn just after it,
+    // like a sticker on its side: a fish that swims in front covers both.
+    explicit NumberFish(int index);
+    static std::shared_ptr<NumberFish> create(int index) {
+        return std::make_shared<NumberFish>(index);
     }
 
     Label& label() const { return *numberLabel; }
-    // Puts a number that lies on a layer back on the fish's patch, as the fish moves and hides.
-    void carryNumber();
 
     // For the first fish of each kind, which is in the pond from the start.
     void startInPond();
@@ -38,9 +36,6 @@ private:
 
     int kind;
     Label* numberLabel;
-    bool carriesOwnNumber;
-    // Where the number's centre sits, in the fish's own coordinates.
-    Vec2 patch;
 };
 
 }  // namespace tamblo

@@ -9,6 +9,8 @@ namespace {
 constexpr int kFishCount = 100;
 constexpr int kLastNumberAsked = 50;
 constexpr Vec2 kOutsideThePond{300000, 300};
+// The fish are at 0 on the pond board, the hook and its line at 1, added after the fish.
+constexpr int kAskedFishZ = 1;
 constexpr Vec2 kCatsMouth{1040, 540};
 constexpr Vec2 kBubbleStreams[] = {{108, 100}, {228, 40}, {568, 100}, {808, 40}, {1030, 40}};
 
@@ -35,22 +37,19 @@ void Hungry_Cat::setUp() {
     pondBoard->setOpacity(0);
     addCat();
 
-    // Fish swim past and over each other, so their numbers lie on a layer above them all, and
-    // follow their fish there once the frame's swimming is done.
-    auto numbers = std::make_shared<Node>();
+    // Each number is drawn with its fish, so a fish that swims in front covers both.
     for (int index = 0; index < kFishCount; ++index)
-        allFish.push_back(
-            pondBoard->addChild(NumberFish::create(index, numbers.get()), kOutsideThePond));
-    pondBoard->addChild(std::move(numbers));
+        allFish.push_back(pondBoard->addChild(NumberFish::create(index), kOutsideThePond));
     rod.emplace(*pondBoard, *this);
     releaseFirstFish();
-    keepNumbersOnFish();
-    schedule("numbers", 0, [this] { keepNumbersOnFish(); });
+    bringAskedFishToFront();
     askForNumber();
 }
 
-void Hungry_Cat::keepNumbersOnFish() {
-    for (NumberFish* fish : allFish) fish->carryNumber();
+void Hungry_Cat::bringAskedFishToFront() {
+    // In front of every other fish until it is caught, so that nothing covers the number asked
+    // for; the rod, its line and its hook stay in front of it.
+    allFish[askedIndex]->setZOrder(kAskedFishZ);
 }
 
 void Hungry_Cat::addCat() {
@@ -130,6 +129,7 @@ void Hungry_Cat::endCatch() {
         allFish[successor]->swimIn(allFish[askedIndex]->position().y, secondsEachWay);
     }
     ++askedIndex;
+    bringAskedFishToFront();
 }
 
 }  // namespace tamblo

@@ -15,7 +15,7 @@ private:
     void addCat();
     // Sets the first seven fish swimming.
     void releaseFirstFish();
-    void keepNumbersOnFish();
+    void bringAskedFishToFront();
 
     void onTouchesBegan(const Touch&) override;
     void onTouchesMoved(const Touch& touch) override;

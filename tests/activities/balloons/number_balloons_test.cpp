@@ -59,6 +59,19 @@ TEST(NumberBalloons, TheOldestPoppedNumbersMakeWayWholeForTheNewest) {
     }
 }
 
+// The row of popped numbers is laid out as large as the rest of the screen.
+TEST(NumberBalloons, ThePoppedNumbersGrowWithTheScreen) {
+    std::vector<float> heights;
+    for (const Size window : {Size{1136, 640}, Size{2400, 1080}}) {
+        Game game{SceneManager::OnTapping_Number, {.size = window}};
+        popUpTo(game, 8);
+        ASSERT_THAT(game.labels(), ElementsAre(" 1 2 3 4 5 6 7 8"));
+        heights.push_back(windowBox(*game.drawn<Label>().front()).size.height);
+    }
+    constexpr float kLarger = 1080.0f / 640;
+    EXPECT_NEAR(heights[1] / heights[0], kLarger, 0.1f * kLarger);
+}
+
 TEST(NumberBalloons, BalloonsComeDownBounceAndMakeWayForTheirLanesNext) {
     Game game{SceneManager::OnTapping_Number};
     game.wait(2.3 - Game::kFrameSeconds);

@@ -8,8 +8,8 @@ namespace {
 
 using testing::StartsWith;
 
-constexpr Vec2 kPreviousArrow{50, 320};
-constexpr Vec2 kNextArrow{1086, 320};
+constexpr Vec2 kPreviousArrow{66, 320};
+constexpr Vec2 kNextArrow{1070, 320};
 constexpr Vec2 kSoundButton{1080, 584};
 
 // It is drawn just behind the two letters and the two round buttons.
@@ -116,6 +116,22 @@ TEST(AlphabetBook, TurnsBackAsFarAsA) {
     game.forgetEvents();
     game.tap(kPreviousArrow);
     EXPECT_THAT(game.takeEvents(), IsEmpty());
+}
+
+TEST(AlphabetBook, BothArrowsAreWholeInTheWindowAtEveryShape) {
+    for (const Size window : {Size{1024, 768}, Size{1136, 640}, Size{2400, 1080}, {2400, 1000}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        Game game{SceneManager::OnLearn_Part1, {.size = window}};
+        turnToNextPage(game);
+        const std::vector<const Sprite*> arrows = game.sprites("BT.png");
+        ASSERT_THAT(arrows, SizeIs(2));
+        for (const Sprite* arrow : arrows) {
+            const Rect box = windowBox(*arrow);
+            EXPECT_GE(box.left(), 0);
+            EXPECT_LE(box.right(), window.width);
+            EXPECT_GE(box.size.width, 60);
+        }
+    }
 }
 
 TEST(AlphabetBook, BackgroundsGoRoundFromPageToPageAndVisitToVisit) {

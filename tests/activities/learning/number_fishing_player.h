@@ -8,7 +8,6 @@
 
 namespace tamblo {
 
-// In the pond a fish's number is drawn above all the fish, elsewhere it is the fish's child.
 inline const Label* numberLabelOf(const Sprite& fish) {
     return &dynamic_cast<const NumberFish&>(fish).label();
 }

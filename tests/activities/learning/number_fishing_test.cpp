@@ -123,39 +123,54 @@ struct DigitRows {
     }
 };
 
-// Fish of the pond swim over and past each other, and no number may be lost under them.
-TEST(NumberFishing, EveryNumberStaysInSightWhileTheFishSwim) {
-    for (const Size window : {Size{1024, 768}, Size{1136, 640}}) {
+// A number is part of its fish: it shows on that fish alone, and a fish that swims in front
+// covers it with its own fish. The fish asked for swims in front of them all until it is caught.
+TEST(NumberFishing, EachNumberIsOnItsOwnFishAndTheAskedOneInFront) {
+    for (const Size window : {Size{1024, 768}, Size{1136, 640}, Size{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         Game game{SceneManager::OnHungry_Cat, {.size = window}};
         const DigitRows digitRows(game);
+        const Sprite& pond = *dynamic_cast<const Sprite*>(fishNumber(game, 1).parent());
+        const auto isFish = [](const Node* node) { return dynamic_cast<const NumberFish*>(node); };
 
-        int hidden = 0, crowded = 0;
-        constexpr int kMoments = 120;
-        for (int moment = 0; moment < kMoments; ++moment) {
+        int onWrongFish = 0, askedCovered = 0, asked = 0, caught = 0;
+        constexpr int kMoments = 160;
+        for (int moment = 1; moment <= kMoments; ++moment) {
             game.wait(0.25);
-            const std::vector<const Node*> drawn = game.drawn<Node>();
-            std::vector<Rect> numbers;
-            bool anyHidden = false;
-            for (const auto& [number, fish] : fishByNumber(game)) {
-                const Label& label = *numberLabelOf(*fish);
-                const Rect digits = digitRows.of(label);
-                if (!Rect{{}, window}.intersects(digits)) continue;
-                anyHidden |= std::any_of(std::ranges::find(drawn, &label), drawn.end(),
-                                         [&](const Node* over) {
-                                             return dynamic_cast<const NumberFish*>(over) &&
-                                                    windowBox(*over).intersects(digits);
-                                         });
-                numbers.push_back(digits);
+            for (const std::string& heard : game.takeEffects()) {
+                if (heard.starts_with("Number_name_")) asked = std::stoi(heard.substr(12));
             }
-            hidden += anyHidden;
-            crowded += std::ranges::any_of(numbers, [&](const Rect& one) {
-                return std::ranges::count_if(
-                           numbers, [&](const Rect& other) { return one.intersects(other); }) > 1;
-            });
+            // Now and then a catch, so that the next fish to be asked for comes forward.
+            if (moment % 50 == 0 && asked > caught) {
+                hookAskedFish(game);
+                caught = asked;
+            }
+
+            const std::vector<const Node*> drawn = game.drawn<Node>();
+            bool numberOnWrongFish = false, askedFishCovered = false;
+            for (const auto& [number, fish] : fishByNumber(game)) {
+                const auto own = std::ranges::find(drawn, fish);
+                const auto label = std::ranges::find(drawn, numberLabelOf(*fish));
+                if (own == drawn.end() || label == drawn.end()) continue;
+                const Rect digits = digitRows.of(*numberLabelOf(*fish));
+                if (!Rect{{}, window}.intersects(digits)) continue;
+                // Drawn after its own fish and before the number, so that the number lies on it.
+                numberOnWrongFish |= std::any_of(own + 1, label, [&](const Node* other) {
+                    return isFish(other) && windowBox(*other).intersects(digits);
+                });
+                if (number == asked && asked > caught && fish->parent() == &pond) {
+                    askedFishCovered = std::any_of(own + 1, drawn.end(), [&](const Node* other) {
+                        return isFish(other) && windowBox(*other).intersects(windowBox(*fish));
+                    });
+                }
+            }
+            onWrongFish += numberOnWrongFish;
+            askedCovered += askedFishCovered;
         }
-        EXPECT_EQ(hidden, 0) << "moments in which a fish lies over a number";
-        EXPECT_LE(crowded, kMoments / 20) << "moments in which two numbers overlap";
+        EXPECT_EQ(onWrongFish, 0)
+            << "moments in which a number shows on a fish in front of its own";
+        EXPECT_EQ(askedCovered, 0) << "moments in which a fish swims over the one asked for";
+        EXPECT_EQ(caught, 3) << "fish caught on the way";
     }
 }
 

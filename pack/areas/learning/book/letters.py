@@ -28,7 +28,7 @@ def letter(sign, colour):
 
 
 def arrow():
-    """It points right. The last twelve pixels lie beyond the edge of the screen."""
+    """It points right. The scene keeps the whole picture in the window, so the tip is never cut."""
     shape = "M20 52H48V26Q84 46 100 80Q84 114 48 134V108H20Z"
 
     def layer(colour, rim, y=0):
