@@ -70,10 +70,11 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phone
 # a slow pace smooths its burst away.
 LETTERS_TUNED = {"B": {"detail": 0.3, "pace": 0.8}, "F": {"detail": 0}, "P": {"detail": 0.5}}
 # Letters whose hiss the voice puts almost all above 11 kHz, where a tablet's speaker plays little,
-# so that V is heard as "ee": each is given a hiss in the band, in hertz, where it is heard, that
-# follows the voice's own, this many decibels above it. V's comes to some 25 dB under its vowel,
-# and Z's to 27, as a sibilant of this voice's is 21 dB under.
-LETTERS_HISSED = {"V": ("2500-10000", 3), "Z": ("4000-10000", 0)}
+# so that V is heard as "ee": each is given the same hiss again in the band, in hertz, where it is
+# heard. Below 11 kHz, V's then comes to some 27 dB under its vowel, where it was 32, and Z's to
+# 27 or 28, where it was 28 or 31; this voice's S is 22 dB under. V's is as flat as a "v" is, and
+# Z's lies higher, as a sibilant's does.
+LETTERS_HISSED = {"V": "2500-10000", "Z": "4000-10000"}
 # A letter's name is shorter than the blocks by which loudness is gated, and its vowel can be as
 # short as F's: levelled as heard said five times over, letters are as loud as each other. The
 # voice's words, said so, are heard at this loudness.
@@ -86,14 +87,14 @@ class Speech(Sound):
     that a voice imitating an animal keeps its formants, as resampling would not. So is detail, how
     far the spectrum moves from sound to sound: the model's expected variance of it is scaled by
     this, and at 0 the engine leaves that expectation out and gives its smoother average. A hiss
-    is a band and a gain, in decibels, of a hiss added that follows the voice's own above 11 kHz."""
+    is a band, in hertz, where a noise is added that follows the voice's own hiss above 11 kHz."""
 
     text: str
     pace: float = PACE
     pitch: float = 0
     swing: float = 1
     detail: float = 1
-    hiss: tuple = None
+    hiss: str = None
 
     def __repr__(self):
         tune = f", {self.pitch}, {self.swing}" if (self.pitch, self.swing) != (0, 1) else ""
@@ -119,7 +120,7 @@ class Speech(Sound):
         # The engine sounds the release of some stops, as in "umbrella", "done" and "panda", as one
         # pulse through the flat spectrum of a burst: a click where a speaker's burst is a puff.
         said = softened(sox(self.recording(), *RAW, "-", "gain", -6, "highpass", 80))
-        return _with_hiss_lowered(said, *self.hiss) if self.hiss else said
+        return _with_hiss_lowered(said, self.hiss) if self.hiss else said
 
     def utterance(self):
         """The Scheme expression that speaks it. Each run of phones becomes a new word."""
@@ -140,13 +141,13 @@ class Speech(Sound):
 _HISS_FOLLOWED = 1 - math.exp(-1000 / RATE)
 
 
-def _with_hiss_lowered(said, band, gain_db):
+def _with_hiss_lowered(said, band):
     """With a noise in the band added, whose level follows that of the hiss above 11 kHz."""
     high = sox(*RAW, "-", *RAW, "-", "sinc", 11000, stdin=said.tobytes())
     noise = sox("-r", RATE, "-n", *RAW, "-", "synth", len(said) / RATE + 0.01, "whitenoise",
                 "sinc", band)[:len(said)]
     # A noise's mean magnitude is its root mean square times the root of 2 / pi.
-    scale = 10 ** (gain_db / 20) * math.sqrt(math.pi / 2 * len(noise) / sum(n * n for n in noise))
+    scale = math.sqrt(math.pi / 2 * len(noise) / sum(n * n for n in noise))
     followed, level = array("f", said), 0
     for at, (hissed, added) in enumerate(zip(high, noise)):
         level += _HISS_FOLLOWED * (abs(hissed) - level)
