@@ -475,13 +475,17 @@ class Clip(Recipe):
     # Levelled in LUFS, as a listener hears it, rather than by the mean of what sounds. Calls that
     # are compared side by side need it: a bark and a whistle with the same mean differ by 5 LU.
     heard: bool = False
+    # Heard as if said this many times over, so that a clip shorter than the blocks by which a
+    # loudness is gated is gated as a longer one is, its pauses included.
+    heard_times: int = 1
 
     def inputs(self):
         return (self.source,)
 
     def write(self, path):
         samples = self._shaped(_without_dc(self.source.samples()))
-        level = _amplitude(lufs(samples)) if self.heard else _loudness(samples)
+        level = (_amplitude(lufs(samples * self.heard_times)) if self.heard
+                 else _loudness(samples))
         gain = min(_amplitude(self.loudness_db) / level, _amplitude(_CEILING_DB) / _peak(samples))
         wav = path.with_suffix(".wav")
         sox(*RAW, "-", "-b", 16, "-D", wav, stdin=_scaled(samples, gain).tobytes())

@@ -15,7 +15,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from .recipe import Installed, parts, run, source_digest
-from .sounds import RAW, Clip, Sound, softened, sox
+from .sounds import RATE, RAW, Clip, Sound, softened, sox
 from .sources import VOICE
 
 # Unhurried. The voice's own pace is 1.
@@ -69,6 +69,16 @@ LETTER_NAMES = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ("{%s}" % phones for phone
 # which come out some 8 and 3 dB stronger said smoother still, and B only when it is also quicker:
 # a slow pace smooths its burst away.
 LETTERS_TUNED = {"B": {"detail": 0.3, "pace": 0.8}, "F": {"detail": 0}, "P": {"detail": 0.5}}
+# Letters whose hiss the voice puts almost all above 11 kHz, where a tablet's speaker plays little,
+# so that V is heard as "ee": each is given the same hiss again in the band, in hertz, where it is
+# heard. Below 11 kHz, V's then comes to some 27 dB under its vowel, where it was 32, and Z's to
+# 27 or 28, where it was 28 or 31; this voice's S is 22 dB under. V's is as flat as a "v" is, and
+# Z's lies higher, as a sibilant's does.
+LETTERS_HISSED = {"V": "2500-10000", "Z": "4000-10000"}
+# A letter's name is shorter than the blocks by which loudness is gated, and its vowel can be as
+# short as F's: levelled as heard said five times over, letters are as loud as each other. The
+# voice's words, said so, are heard at this loudness.
+LETTER_LOUDNESS = -19.3
 
 
 @dataclass(frozen=True, repr=False)
@@ -76,18 +86,21 @@ class Speech(Sound):
     """Pitch, in semitones, and swing, how far the tune moves, are set in the voice's own model, so
     that a voice imitating an animal keeps its formants, as resampling would not. So is detail, how
     far the spectrum moves from sound to sound: the model's expected variance of it is scaled by
-    this, and at 0 the engine leaves that expectation out and gives its smoother average."""
+    this, and at 0 the engine leaves that expectation out and gives its smoother average. A hiss
+    is a band, in hertz, where a noise is added that follows the voice's own hiss above 11 kHz."""
 
     text: str
     pace: float = PACE
     pitch: float = 0
     swing: float = 1
     detail: float = 1
+    hiss: str = None
 
     def __repr__(self):
         tune = f", {self.pitch}, {self.swing}" if (self.pitch, self.swing) != (0, 1) else ""
         detail = f", detail={self.detail}" if self.detail != 1 else ""
-        return f"Speech({self.text!r}, {self.pace}{tune}{detail}, {source_digest(Speech)})"
+        hiss = f", hiss={self.hiss}" if self.hiss else ""
+        return f"Speech({self.text!r}, {self.pace}{tune}{detail}{hiss}, {source_digest(Speech)})"
 
     def borrowed(self):
         return _MODEL.borrowed()
@@ -106,7 +119,8 @@ class Speech(Sound):
             raise RuntimeError(f"festival could not say {self.text!r}")
         # The engine sounds the release of some stops, as in "umbrella", "done" and "panda", as one
         # pulse through the flat spectrum of a burst: a click where a speaker's burst is a puff.
-        return softened(sox(self.recording(), *RAW, "-", "gain", -6, "highpass", 80))
+        said = softened(sox(self.recording(), *RAW, "-", "gain", -6, "highpass", 80))
+        return _with_hiss_lowered(said, self.hiss) if self.hiss else said
 
     def utterance(self):
         """The Scheme expression that speaks it. Each run of phones becomes a new word."""
@@ -121,6 +135,24 @@ class Speech(Sound):
 
         words = re.sub(r"\{([a-z0-9 ]+)\}", as_word, self.text).replace('"', "")
         return f'(begin {" ".join(entries)} (speak "{words}" {self.pace}))'
+
+
+# The voice's hiss is followed over a millisecond, which keeps the beat of a voiced fricative.
+_HISS_FOLLOWED = 1 - math.exp(-1000 / RATE)
+
+
+def _with_hiss_lowered(said, band):
+    """With a noise in the band added, whose level follows that of the hiss above 11 kHz."""
+    high = sox(*RAW, "-", *RAW, "-", "sinc", 11000, stdin=said.tobytes())
+    noise = sox("-r", RATE, "-n", *RAW, "-", "synth", len(said) / RATE + 0.01, "whitenoise",
+                "sinc", band)[:len(said)]
+    # A noise's mean magnitude is its root mean square times the root of 2 / pi.
+    scale = math.sqrt(math.pi / 2 * len(noise) / sum(n * n for n in noise))
+    followed, level = array("f", said), 0
+    for at, (hissed, added) in enumerate(zip(high, noise)):
+        level += _HISS_FOLLOWED * (abs(hissed) - level)
+        followed[at] += scale * level * added
+    return followed
 
 
 def clearer(words):
@@ -143,8 +175,9 @@ def number_name(number):
 def letter_name(letter, pace):
     """The letter's name, at the pace that its scene leaves room for unless it has one of its
     own."""
-    settings = {"pace": pace} | LETTERS_TUNED.get(letter, {})
-    return _said(Speech(f"{LETTER_NAMES[letter]}.", **settings))
+    settings = {"pace": pace, "hiss": LETTERS_HISSED.get(letter)} | LETTERS_TUNED.get(letter, {})
+    return Clip(Speech(f"{LETTER_NAMES[letter]}.", **settings), LETTER_LOUDNESS, may_cut=False,
+                heard=True, heard_times=5)
 
 
 def _festival(expressions, model=None):

@@ -1,5 +1,6 @@
 """The animals' and birds' calls: clicks found and bridged, a long call quickened without changing
-its pitch, and every call of the phone whole of clicks and as loud as the others."""
+its pitch, and every call of the phone whole of clicks, as loud as the others, and dying away as a
+call does."""
 
 import math
 import statistics
@@ -15,6 +16,11 @@ from kit.sounds import CLICK, RATE, Clip, Mix, Recording, lufs, step_ratio
 
 WHOLE_LU = 2
 BLOCK = RATE // 100
+# A call's last 10 ms that sound, above this of full scale, lie at least so far under its loudest,
+# in decibels; and between its first and last sound it is never this long without a sound.
+SOUNDING = 10 ** (-60 / 20)
+ENDS_UNDER_DB = 20
+LONGEST_SILENCE = RATE // 200
 
 
 def tone(seconds, hertz=440, rise=0.01):
@@ -96,9 +102,26 @@ def built_calls():
     return made
 
 
+def decibels(samples):
+    return 10 * math.log10(sum(s * s for s in samples) / len(samples) or 1e-20)
+
+
+def longest_silence(samples):
+    """The most samples of exact zero in a row."""
+    longest = run = 0
+    for sample in samples:
+        run = run + 1 if sample == 0 else 0
+        longest = max(longest, run)
+    return longest
+
+
 class TheCalls(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.calls = built_calls()
+
     def test_each_call_is_without_clicks_short_enough_whole_and_as_loud_as_the_others(self):
-        calls = built_calls()
+        calls = self.calls
         self.assertEqual(len(calls), 18)
         levels = {name: lufs(samples) for name, samples in calls.items()}
         middle = statistics.median(levels.values())
@@ -113,6 +136,16 @@ class TheCalls(unittest.TestCase):
                     loudest = max(range(0, len(samples) - BLOCK, BLOCK),
                                   key=lambda at: sum(s * s for s in samples[at:at + BLOCK]))
                     self.assertLess(loudest + BLOCK, 0.9 * len(samples))
+
+    def test_each_call_dies_away_at_its_end_and_is_never_silent_within(self):
+        for name, samples in self.calls.items():
+            with self.subTest(name):
+                sounding = [at for at, sample in enumerate(samples) if abs(sample) > SOUNDING]
+                first, last = sounding[0], sounding[-1] + 1
+                loudest = max(decibels(samples[at:at + BLOCK])
+                              for at in range(0, len(samples) - BLOCK, BLOCK // 4))
+                self.assertLessEqual(decibels(samples[last - BLOCK:last]), loudest - ENDS_UNDER_DB)
+                self.assertLess(longest_silence(samples[first:last]), LONGEST_SILENCE)
 
     def test_no_made_call_repeats_a_note_exactly(self):
         made_calls = {name: recipe for name, recipe in call_recipes().items() if made(recipe)}

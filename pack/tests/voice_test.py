@@ -3,6 +3,7 @@ clicks."""
 
 import math
 import multiprocessing
+import statistics
 import tempfile
 import unittest
 from array import array
@@ -11,7 +12,7 @@ from pathlib import Path
 import build
 from kit import sounds, speech
 from kit.recipe import run
-from kit.sounds import RATE, RAW, Clip, softened, sox, spike_ratio
+from kit.sounds import RATE, RAW, Clip, lufs, softened, sox, spike_ratio
 from kit.speech import Speech
 
 # Where each letter's consonant lies, beside its vowel, and the lowest frequency of its noise: the
@@ -23,10 +24,14 @@ CONSONANTS = {"B": ("before", 1000), "C": ("before", 2500), "D": ("before", 2500
               "Q": ("before", 1000), "S": ("after", 2500), "T": ("before", 2500),
               "V": ("before", 2500), "W": ("before", 2500), "X": ("after", 2500),
               "Z": ("before", 2500)}
-# The noise of a consonant against the loudest of its vowel, in decibels. The voice says each
-# letter's within 28 dB of its vowel, but for those that it said too faintly: F's 40 dB under, and
-# B's 35.
+# The noise of a consonant against the loudest of its vowel, in decibels, below the highest
+# frequency that a tablet's speaker plays well. The voice says each letter's within 28 dB of its
+# vowel, but for those that it said too faintly: F's 40 dB under, B's 35, and V's hiss, which it
+# puts above that frequency, 32.
 FAINTEST = -30
+HIGHEST_HEARD = 11000
+# A letter said five times over, against the middle letter of its set, in loudness units.
+LETTERS_LU = 2.5
 # The alphabet book says "For" half a second after the letter.
 BEFORE_FOR = 0.5
 # Over 3 a step is heard as a click.
@@ -35,8 +40,7 @@ FRAME = RATE // 200
 
 
 def levels(samples, band=None):
-    """The level of each 5 ms, in decibels of full scale, within a band of hertz ("80-900", or
-    "2500" for all above)."""
+    """The level of each 5 ms, in decibels of full scale, within a band of hertz ("80-900")."""
     filtered = sox(*RAW, "-", *RAW, "-", "sinc", band, stdin=samples.tobytes()) if band else samples
     return [10 * math.log10(sum(s * s for s in part) / FRAME or 1e-15)
             for part in (filtered[at:at + FRAME]
@@ -44,11 +48,12 @@ def levels(samples, band=None):
 
 
 def consonant(samples, where, lowest):
-    """The loudest of the noise above `lowest` hertz before or after the vowel, against the vowel's
-    loudest. The vowel is where the voice's lowest formants sound within 15 dB of their loudest."""
+    """The loudest of the noise from `lowest` hertz to the highest heard, before or after the vowel,
+    against the vowel's loudest. The vowel is where the voice's lowest formants sound within 15 dB
+    of their loudest."""
     voice = levels(samples, "80-900")
     vowel = [at for at, level in enumerate(voice) if level > max(voice) - 15]
-    noise = levels(samples, str(lowest))
+    noise = levels(samples, f"{lowest}-{HIGHEST_HEARD}")
     beside = noise[:vowel[0]] if where == "before" else noise[vowel[-1] + 1:]
     return max(beside, default=-150) - max(levels(samples)[vowel[0]:vowel[-1] + 1])
 
@@ -89,6 +94,16 @@ class LetterNames(unittest.TestCase):
             for name, samples in letter_clips(letter).items():
                 with self.subTest(name):
                     self.assertGreater(consonant(samples, where, lowest), FAINTEST)
+
+    def test_each_letter_said_five_times_over_is_as_loud_as_the_others_of_its_set(self):
+        for each in ("{small}.mp3", "Alphabet_{number}.mp3"):
+            names = [each.format(small=letter.lower(), number=number)
+                     for number, letter in enumerate(speech.LETTER_NAMES, 1)]
+            levels = {name: lufs(CLIPS[name] * 5) for name in names}
+            middle = statistics.median(levels.values())
+            for name, level in levels.items():
+                with self.subTest(name):
+                    self.assertLessEqual(abs(level - middle), LETTERS_LU)
 
     def test_each_letter_of_the_book_ends_before_its_for(self):
         for letter in speech.LETTER_NAMES:

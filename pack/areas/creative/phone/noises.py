@@ -5,11 +5,14 @@ An animal's call is a recording where an open one exists, and only then made her
 
 import math
 import random
+from array import array
+from dataclasses import dataclass
+from itertools import zip_longest
 
 from kit.midi import (CHURCH_ORGAN, DRUMS, ELECTRIC_GUITAR, LOW_TOM, PIANO, REED_ORGAN, SNARE, TUBA,
                       TUBULAR_BELLS, VIOLIN, XYLOPHONE)
-from kit.sounds import (ALPHABET_GAME, RATE, STAMPS, Mix, Notes, Recording, Synth, Wave, repeated,
-                        tune)
+from kit.sounds import (ALPHABET_GAME, RATE, RAW, STAMPS, Filtered, Mix, Notes, Recording, Sound,
+                        Synth, Wave, repeated, sox, tune)
 from kit.speech import Speech
 
 # The name of a thing follows its sound by 0.8 s.
@@ -20,7 +23,6 @@ WHISTLE = (1, 0.08)
 HOOT = (1, 0.22, 0.06)
 SONG = (1, 0.2, 0.05)
 THROAT = (1, 0.6, 0.35, 0.2, 0.1, 0.05)
-NASAL = (0.3, 0.6, 1, 0.95, 0.8, 0.65, 0.5, 0.4, 0.3, 0.22, 0.15, 0.1)
 SCREAM = (0.7, 1, 0.95, 0.85, 0.75, 0.65, 0.55, 0.45, 0.38, 0.3, 0.24, 0.18, 0.14, 0.1)
 REED = (0.6, 1, 0.8, 0.55, 0.35, 0.2, 0.1)
 BRASS = (0.7, 1, 0.9, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12)
@@ -62,12 +64,14 @@ def cry(seconds, pitches, harmonics=WHISTLE, waver=(0, 0), rasp=0, flutter=(0, 0
 def calling(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
     """A living voice: a tone through the pitches, in hertz, whose harmonics are shaped by a
     formant that moves (its centres in hertz, and its width) rather than kept parallel. It rises
-    over `onset` seconds, to the power of its curve, and dies away over the last `fall` seconds.
-    Grit is a rasp, a wandering of the pitch, a shimmer of the loudness, a roughness of half
-    harmonics and a breath of noise at the formant, all drawn from the seed."""
+    over `onset` seconds, to the power of its curve, and dies away over the last `fall` seconds,
+    ever more slowly, as a call does. Grit is a rasp, a wandering of the pitch, a shimmer of the
+    loudness, a roughness of half harmonics, a breath of noise at the formant and, where given, a
+    growl: the loudness torn from moment to moment by noise, which frays every harmonic into a
+    band of it, as in a squawk. All are drawn from the seed."""
     count = round(seconds * RATE)
     (centres, width), (rise, curve) = formant, onset
-    rasp, wander, shimmer, roughness, breath = grit
+    rasp, wander, shimmer, roughness, breath, growl = (*grit, 0)[:6]
     chance = random.Random(seed)
     pole = math.exp(-math.pi * width / RATE)
 
@@ -75,11 +79,14 @@ def calling(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
         """A step of a walk at random around zero, whose spread is one."""
         return (1 - quickness) * value + math.sqrt(quickness * (2 - quickness)) * chance.gauss(0, 1)
 
-    phase = jitter = drift = swell = echo = before = 0
+    phase = jitter = drift = swell = tear = echo = before = 0
     for i in range(count):
         pitch, centre = along(pitches, i / count), along(centres, i / count)
         # From sample to sample, and over some tens of milliseconds.
         jitter, drift, swell = wandered(jitter, 0.3), wandered(drift, 8e-4), wandered(swell, 1e-3)
+        # Some hundreds of times a second; drawn only for a growl, so that the rest of a call
+        # without one is drawn as it always was.
+        tear = growl and wandered(tear, 0.05)
         phase += math.tau * pitch * (1 + rasp * jitter + wander * drift) / RATE
         # The roughness comes and goes, as a strained voice breaks into half its pitch.
         voice = sum(strength * math.sin(n * phase) / (1 + ((n * pitch - centre) / width) ** 2)
@@ -90,12 +97,53 @@ def calling(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
         # Noise through a resonance at the formant.
         echo, before = (chance.gauss(0, 1) * (1 - pole) + 2 * pole
                         * math.cos(math.tau * centre / RATE) * echo - pole * pole * before), echo
-        level = min(1, (i / (rise * RATE)) ** curve, (count - i) / (fall * RATE))
+        level = min(1, (i / (rise * RATE)) ** curve, ((count - i) / (fall * RATE)) ** 2)
+        voice *= 1 + growl * math.tanh(tear)
         yield level * (1 + shimmer * swell) * (voice + breath * echo)
 
 
 def living(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
     return Wave(calling, seconds, pitches, harmonics, formant, onset, grit, seed, fall)
+
+
+# A bird is heard outdoors, and the made ones as the recorded are: with the echo of the trees
+# around, this far under the notes, and over the hush of the air, this far under the loudest 10 ms,
+# which runs on between the notes from where the call first sounds within 40 dB of that to where it
+# last does, and then dies away over AIR_FALLS seconds.
+ECHO = "reverb -w 15 70 20 100 4"
+ECHO_DB = -18
+AIR = "pinknoise highpass 150 lowpass 12000"
+AIR_DB = -46
+AIR_FALLS = 0.06
+_BLOCK = RATE // 100
+
+
+@dataclass(frozen=True)
+class Outdoors(Sound):
+    """Made notes as a recording of a bird outdoors holds them: never switched off between the
+    notes, nor at the end, but dying away into the air."""
+
+    notes: Sound
+
+    def inputs(self):
+        return (self.notes,)
+
+    def generate(self):
+        notes, echo = self.notes.samples(), Filtered(self.notes, ECHO).samples()
+        falls = round(AIR_FALLS * RATE)
+        heard = array("f", bytes(4 * (max(len(notes), len(echo)) + falls)))
+        for at, (note, echoed) in enumerate(zip_longest(notes, echo, fillvalue=0)):
+            heard[at] = note + 10 ** (ECHO_DB / 20) * echoed
+        powers = [sum(s * s for s in heard[at:at + _BLOCK]) / _BLOCK
+                  for at in range(0, len(heard), _BLOCK)]
+        sounding = [at for at, power in enumerate(powers) if power > max(powers) * 1e-4]
+        first, last = sounding[0] * _BLOCK, (sounding[-1] + 1) * _BLOCK + falls
+        air = sox("-r", RATE, "-n", *RAW, "-", "synth", len(heard) / RATE + 0.01, *AIR.split())
+        gain = 10 ** (AIR_DB / 20) * math.sqrt(max(powers) * len(air) / sum(s * s for s in air))
+        for at in range(first, min(last, len(heard))):
+            share = min(1, (at - first) / (2 * _BLOCK), (last - at) / falls)
+            heard[at] += gain * (0.5 - 0.5 * math.cos(math.pi * share)) * air[at]
+        return heard
 
 
 def kingfisher():
@@ -114,7 +162,7 @@ def kingfisher():
                       living(seconds, pitches, WHISTLE, ((top,), 1500), onset, grit, number),
                       round(-1.2 * number - chance.uniform(0, 2), 1)))
         start += seconds + chance.uniform(0.045, 0.06 + 0.02 * number)
-    return Mix(*notes)
+    return Outdoors(Mix(*notes))
 
 
 def finch():
@@ -139,7 +187,7 @@ def finch():
     notes.append((round(start + 0.01, 3),
                   living(0.2, flourish, SONG, ((3500, 5000, 3500), 3000), (0.015, 1.2),
                          (0.012, 0.08, 0.35, 0, 0.04), 99, fall=0.1)))
-    return Mix(*notes)
+    return Outdoors(Mix(*notes))
 
 
 def pigeon():
@@ -153,7 +201,7 @@ def pigeon():
                   (340, 420, 380, 450, 400, 440, 390, 420, 360, 390, 330, 300))
     rrroo = living(0.46, rolls, THROAT, ((650, 800, 600), 500), (0.06, 1.5),
                    (0.015, 0.05, 0.5, 0.15, 0.3), 2, fall=0.16)
-    return Mix((0, coo), (0.26, rrroo, 1))
+    return Outdoors(Mix((0, coo), (0.26, rrroo, 1)))
 
 
 def peacock():
@@ -163,17 +211,17 @@ def peacock():
                  (0.03, 0.05, 0.3, 0.25, 0.25), 1)
     top = round(chance.uniform(1000, 1080))
     aww = living(0.5, (780, top, round(top * 0.97), round(top * 0.88), round(top * 0.72), 560),
-                 SCREAM, ((1900, 1500, 1300, 1150), 700), (0.03, 0.7),
-                 (0.045, 0.08, 0.35, 0.7, 0.45), 2)
-    return Mix((0, may), (round(0.16 + chance.uniform(0.04, 0.06), 3), aww, 1.5))
+                 SCREAM, ((1900, 1500, 1300, 1150), 700), (0.03, 1.2),
+                 (0.045, 0.08, 0.35, 0.7, 0.45), 2, fall=0.12)
+    return Outdoors(Mix((0, may), (round(0.16 + chance.uniform(0.04, 0.06), 3), aww, 1.5)))
 
 
 def recorded(name, start=None, end=None, recordings=STAMPS):
     return Recording(name, LONGEST, start, end, recordings)
 
 
-# The voice begins with a pause, which a mix must not keep.
-LEAD_TRIMMED = "silence 1 0.002 -50d "
+# The voice begins with a pause, which a mix must not keep, and then starts as softly as a word.
+LEAD_TRIMMED = "silence 1 0.002 -50d fade q 0.02 "
 
 
 def spoken(call, pace, pitch, swing):
@@ -207,11 +255,11 @@ BIRDS = {
     "heron": recorded("animals/birds/heron_greatblue_flying.ogg"),
     # The rooster's whole cock-a-doodle-doo, without the end of the crow before it.
     "hen": recorded("animals/birds/rooster.ogg", 0.29, 1.76),
-    # A squawk, and a word said as a parrot says it.
-    "Parrot": Mix((0, cry(0.2, (1200, 1900, 1700, 1300), NASAL, rasp=0.25, flutter=(90, 0.5))
-                   .through("lowpass 7000")),
-                  (0.24, spoken("Hello!", 0.55, 14, 2).through(LEAD_TRIMMED + "tremolo 45 45"),
-                   2)),
+    # A squawk, harsh and torn, and a word said as a parrot says it.
+    "Parrot": Outdoors(Mix(
+        (0, living(0.2, (600, 850, 800, 650), SCREAM, ((1800, 2600, 2200), 1400), (0.015, 1.5),
+                   (0.05, 0.05, 0.15, 0.6, 0.5, 1), 5, fall=0.05).through("lowpass 7000")),
+        (0.24, spoken("Hello!", 0.55, 14, 2).through(LEAD_TRIMMED + "tremolo 45 45"), 2))),
     # The second of two hoots, whole: the first is already sounding where the recording begins.
     "Owl": recorded("animals/birds/owl.ogg", 0.34, 1.16),
 }
