@@ -109,9 +109,11 @@ def living(seconds, pitches, harmonics, formant, onset, grit, seed, fall=0.02):
 # A bird is heard outdoors, and the made ones as the recorded are: with the echo of the trees
 # around, this far under the notes, and over the hush of the air, this far under the loudest 10 ms,
 # which runs on between the notes from where the call first sounds within 40 dB of that to where it
-# last does, and then dies away over AIR_FALLS seconds.
+# last does, and then dies away over AIR_FALLS seconds. The echo rings on after the last note and
+# dies away over ECHO_FALLS seconds, rather than stopping where the notes do.
 ECHO = "reverb -w 15 70 20 100 4"
 ECHO_DB = -18
+ECHO_FALLS = 0.02
 AIR = "pinknoise highpass 150 lowpass 12000"
 AIR_DB = -46
 AIR_FALLS = 0.06
@@ -129,11 +131,14 @@ class Outdoors(Sound):
         return (self.notes,)
 
     def generate(self):
-        notes, echo = self.notes.samples(), Filtered(self.notes, ECHO).samples()
-        falls = round(AIR_FALLS * RATE)
-        heard = array("f", bytes(4 * (max(len(notes), len(echo)) + falls)))
+        notes = self.notes.samples()
+        echo = Filtered(self.notes, f"pad 0 {ECHO_FALLS} {ECHO}").samples()
+        falls, echo_falls = round(AIR_FALLS * RATE), round(ECHO_FALLS * RATE)
+        heard = array("f", bytes(4 * (len(notes) + falls)))
         for at, (note, echoed) in enumerate(zip_longest(notes, echo, fillvalue=0)):
-            heard[at] = note + 10 ** (ECHO_DB / 20) * echoed
+            dying = min(1, max(0, at - len(notes)) / echo_falls)
+            echoed *= 10 ** (ECHO_DB / 20) * (0.5 + 0.5 * math.cos(math.pi * dying))
+            heard[at] = note + echoed
         powers = [sum(s * s for s in heard[at:at + _BLOCK]) / _BLOCK
                   for at in range(0, len(heard), _BLOCK)]
         sounding = [at for at, power in enumerate(powers) if power > max(powers) * 1e-4]
